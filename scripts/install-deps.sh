@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Talvane needs on Debian 12, and only what is
+# missing: apt-get as root, through sudo otherwise.
+set -euo pipefail
+
+packages=(
+  build-essential cmake      # compiler and build system
+  qt6-base-dev               # Qt Widgets, Qt Test and the offscreen and xcb platforms
+  libgtest-dev libbenchmark-dev
+  fonts-dejavu-core          # a scalable sans face with Cyrillic
+  fonts-wine                 # the classic bitmap dialog face, for exact dialog metrics
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+else
+  echo "Missing packages: ${missing[*]}; run this script as root or install sudo." >&2
+  exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null

@@ -1,0 +1,28 @@
+#include "forms/Power.h"
+
+#include "forms/SignedValue.h"
+
+#include <cmath>
+#include <limits>
+
+double Power(double x, double y)
+{
+    // The order of these checks matters: a not-a-number base with a zero exponent is not 1, and
+    // a zero exponent wins over an infinite or zero base.
+    if (std::isnan(x) || std::isnan(y)) {
+        return IndefiniteNaN();
+    }
+    if (y == 0.0) {
+        return 1.0;
+    }
+    // (+-1) to an infinite power has no single limit, so the calculators show it as undefined.
+    if (std::fabs(x) == 1.0 && std::isinf(y)) {
+        return IndefiniteNaN();
+    }
+    // A zero base has no sign for the user ("--" on a zero magnitude still gives +0), so an odd
+    // exponent must not bring out a -0 or a -infinity.
+    if (x == 0.0 && std::isfinite(y)) {
+        return y > 0.0 ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    return CanonicalResult(std::pow(x, y));
+}

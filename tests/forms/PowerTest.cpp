@@ -1,0 +1,91 @@
+#include "forms/Power.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr std::uint64_t kIndefiniteBits = 0xFFF8000000000000;
+const double kNaN = std::bit_cast<double>(kIndefiniteBits);
+// Not-a-number values that differ from the indefinite one: they must not leak through.
+const double kPositiveNaN = std::numeric_limits<double>::quiet_NaN();
+const double kSignallingNaN = std::numeric_limits<double>::signaling_NaN();
+
+struct PowerCase
+{
+    int row; // the rule that decides the result, from the first that matches
+    double x;
+    double y;
+    double expected;
+};
+
+// Bit-exact: a +0 must not be -0, an infinity must have its sign and every not-a-number must be
+// the indefinite one.
+TEST(PowerTest, FollowsThePowerTableFirstMatchingRowFirst)
+{
+    const std::vector<PowerCase> cases = {
+        {1, kNaN, 2.0, kNaN},
+        {1, kPositiveNaN, 0.0, kNaN}, // std::pow gives 1
+        {1, kSignallingNaN, 1.0, kNaN},
+        {2, 1.0, kNaN, kNaN}, // std::pow gives 1
+        {2, 2.0, kPositiveNaN, kNaN},
+        {2, 0.0, kNaN, kNaN},
+        {3, 0.0, 0.0, 1.0},
+        {3, -0.0, -0.0, 1.0},
+        {3, kInfinity, 0.0, 1.0},
+        {3, -kInfinity, -0.0, 1.0},
+        {3, -7.5, 0.0, 1.0},
+        {4, 2.0, kInfinity, kInfinity},
+        {4, -2.0, kInfinity, kInfinity},
+        {4, 2.0, -kInfinity, 0.0},
+        {4, -kInfinity, kInfinity, kInfinity},
+        {4, -kInfinity, -kInfinity, 0.0},
+        {5, 0.5, kInfinity, 0.0},
+        {5, -0.5, -kInfinity, kInfinity},
+        {5, 0.0, kInfinity, 0.0},
+        {5, -0.0, -kInfinity, kInfinity},
+        {6, 1.0, kInfinity, kNaN}, // std::pow gives 1
+        {6, 1.0, -kInfinity, kNaN},
+        {6, -1.0, kInfinity, kNaN},
+        {6, -1.0, -kInfinity, kNaN},
+        {7, kInfinity, 0.5, kInfinity},
+        {7, kInfinity, -3.0, 0.0},
+        {8, -kInfinity, 3.0, -kInfinity},
+        {8, -kInfinity, 2.0, kInfinity},
+        {8, -kInfinity, 0.5, kInfinity},
+        {8, -kInfinity, -3.0, -0.0}, // std::pow's -0, which the results show as 0
+        {9, 0.0, 3.0, 0.0},
+        {9, -0.0, 3.0, 0.0}, // std::pow gives -0
+        {9, 0.0, -2.0, kInfinity},
+        {9, -0.0, -3.0, kInfinity}, // std::pow gives -infinity
+        {9, -0.0, -0.5, kInfinity},
+        {10, 2.0, 10.0, 1024.0},
+        {10, 4.0, 0.5, 2.0},
+        {10, 2.0, -2.0, 0.25},
+        {10, 1.0, 12345.0, 1.0},
+        {10, 10.0, 400.0, kInfinity},
+        {10, 10.0, -400.0, 0.0},
+        {10, 2.0, -1074.0, std::numeric_limits<double>::denorm_min()},
+        {11, -2.0, 3.0, -8.0},
+        {11, -2.0, 2.0, 4.0},
+        {11, -2.0, -3.0, -0.125},
+        {11, -1.0, 1e300, 1.0}, // every double this large is even
+        {11, -10.0, 401.0, -kInfinity},
+        {11, -10.0, -401.0, -0.0},
+        {12, -8.0, 1.0 / 3.0, kNaN}, // a cube root is not a power of a negative base
+        {12, -2.0, 0.5, kNaN},
+        {12, -2.0, -2.5, kNaN},
+    };
+    for (const PowerCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << ": " << c.x << " ^ " << c.y);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(Power(c.x, c.y)),
+                  std::bit_cast<std::uint64_t>(c.expected));
+    }
+}
+
+} // namespace

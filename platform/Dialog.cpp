@@ -1,0 +1,317 @@
+#include "platform/Dialog.h"
+
+#include "platform/DialogFont.h"
+#include "platform/DialogWindow.h"
+#include "platform/Menu.h"
+#include "platform/WinApp.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <cstdlib>
+
+namespace {
+
+// The dialogs whose modal loops are running, innermost last.
+std::vector<CDialog*>& ModalStack()
+{
+    static std::vector<CDialog*> stack;
+    return stack;
+}
+
+Qt::WindowFlags FlagsFor(const DialogTemplate& tmpl, bool hasOwner)
+{
+    const bool ownWindow = (tmpl.exStyle & WS_EX_APPWINDOW) || !hasOwner;
+    Qt::WindowFlags flags = ownWindow ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint;
+    if ((tmpl.style & WS_CAPTION) == WS_CAPTION)
+        flags |= Qt::WindowTitleHint;
+    if (tmpl.style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (tmpl.style & WS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (tmpl.style & WS_MAXIMIZEBOX)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+// A static control's text as the dialog manager draws it: "&" marks a mnemonic and "&&" is a
+// literal "&" unless the control asks for no prefix processing; a tab advances to the next
+// stop, eight average characters apart.
+QString StaticText(const char* text, DWORD style, const QFont& font, CBaseUnits units)
+{
+    QString in = QString::fromUtf8(text ? text : "");
+    QString out;
+    const bool prefix = !(style & SS_NOPREFIX);
+    const QFontMetrics metrics(font);
+    const int tabStop = 8 * units.cx;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const QChar c = in[i];
+        if (prefix && c == u'&') {
+            if (i + 1 < in.size() && in[i + 1] == u'&') {
+                out += u'&';
+                ++i;
+            }
+            continue;
+        }
+        if (c == u'\t' && tabStop > 0) {
+            const int target = (metrics.horizontalAdvance(out) / tabStop + 1) * tabStop;
+            do
+                out += u' ';
+            while (metrics.horizontalAdvance(out) < target);
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+QWidget* CreateControlWidget(const DialogItem& item, QWidget* parent, const QFont& font,
+                             CBaseUnits units)
+{
+    const QString text = QString::fromUtf8(item.text ? item.text : "");
+    const bool tabStop = item.style & WS_TABSTOP;
+    switch (item.ctlClass) {
+    case CtlClass::Edit: {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setFrame(item.style & WS_BORDER);
+        edit->setReadOnly(item.style & ES_READONLY);
+        edit->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        return edit;
+    }
+    case CtlClass::Button: {
+        const DWORD type = item.style & BS_TYPEMASK;
+        QPushButton* button = nullptr;
+        if (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON) {
+            button = new CRadioPushButton(text, parent);
+        } else {
+            button = new QPushButton(text, parent);
+            button->setAutoDefault(true);
+            button->setDefault(type == BS_DEFPUSHBUTTON);
+        }
+        button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        return button;
+    }
+    case CtlClass::Static:
+        break;
+    }
+    auto* label = new QLabel(parent);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if ((item.style & SS_TYPEMASK) == SS_ICON) {
+        const UINT iconId = item.text && item.text[0] == '#' ? std::atoi(item.text + 1) : 0;
+        if (const char* path = AfxFindIconPath(iconId))
+            label->setPixmap(QIcon(QString::fromUtf8(path)).pixmap(32, 32));
+        return label;
+    }
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(StaticText(item.text, item.style, font, units));
+    return label;
+}
+
+QMenuBar* CreateMenuBar(const MenuTemplate& menu, CWnd* pWnd, QWidget* parent)
+{
+    auto* bar = new QMenuBar(parent);
+    const auto addCommand = [pWnd](QWidget* where, const MenuItem& item) {
+        auto* action = new QAction(QString::fromUtf8(item.text), where);
+        const WORD id = static_cast<WORD>(item.id);
+        QObject::connect(action, &QAction::triggered, where,
+                         [pWnd, id] { pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); });
+        where->addAction(action);
+    };
+    for (const MenuItem& item : menu.items) {
+        if (!(item.flags & MF_POPUP)) {
+            addCommand(bar, item);
+            continue;
+        }
+        QMenu* popup = bar->addMenu(QString::fromUtf8(item.text));
+        for (const MenuItem& sub : item.popup) {
+            if (sub.flags & MF_SEPARATOR)
+                popup->addSeparator();
+            else
+                addCommand(popup, sub);
+        }
+    }
+    return bar;
+}
+
+// Places a window whose template lies at (0, 0) over the middle of its owner, or of the
+// screen's work area when it has none, kept inside the work area.
+void CenterWindow(QWidget* window, QWidget* owner)
+{
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect workArea = screen ? screen->availableGeometry() : QRect();
+    QMargins frame;
+    QRect over = workArea;
+    if (owner) {
+        const QRect ownerFrame = owner->frameGeometry();
+        const QRect ownerClient = owner->geometry();
+        frame = QMargins(
+            ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+            ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+        over = ownerFrame;
+    }
+    QRect target(QPoint(0, 0), window->size().grownBy(frame));
+    target.moveCenter(over.center());
+    if (!workArea.isEmpty()) {
+        target.moveRight(std::min(target.right(), workArea.right()));
+        target.moveBottom(std::min(target.bottom(), workArea.bottom()));
+        target.moveLeft(std::max(target.left(), workArea.left()));
+        target.moveTop(std::max(target.top(), workArea.top()));
+    }
+    window->move(target.topLeft());
+}
+
+} // namespace
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd)
+{}
+
+CDialog::~CDialog() = default;
+
+CDialog* CDialog::GetActiveModal()
+{
+    return ModalStack().empty() ? nullptr : ModalStack().back();
+}
+
+void CDialog::BuildWindow(const DialogTemplate& tmpl, QWidget* owner)
+{
+    m_pWindow = std::make_unique<CDialogWindow>(this, owner, FlagsFor(tmpl, owner != nullptr));
+    m_pWidget = m_pWindow.get();
+    CClientArea* client = m_pWindow->ClientArea();
+    m_pClient = client;
+    m_dwStyle = tmpl.style;
+    m_dwExStyle = tmpl.exStyle;
+
+    const QFont font = AfxDialogFont(tmpl.faceName, tmpl.pointSize);
+    m_pWindow->setFont(font);
+    const CBaseUnits units = AfxBaseUnits(font);
+    m_pWindow->setWindowTitle(QString::fromUtf8(tmpl.caption ? tmpl.caption : ""));
+
+    if (tmpl.menu) {
+        if (const MenuTemplate* menu = AfxFindMenu(tmpl.menu))
+            m_pWindow->layout()->setMenuBar(CreateMenuBar(*menu, this, m_pWindow.get()));
+    }
+
+    const CPixelRect clientSize = MapDialogRect(0, 0, tmpl.cx, tmpl.cy, units);
+    client->setFixedSize(clientSize.cx, clientSize.cy);
+
+    // Created in template order, the controls take the template's tab order.
+    std::vector<CRadioPushButton*> group;
+    const auto closeGroup = [&group] {
+        for (CRadioPushButton* button : group)
+            button->SetGroup(group);
+        group.clear();
+    };
+    for (const DialogItem& item : tmpl.items) {
+        QWidget* widget = CreateControlWidget(item, client, font, units);
+        const CPixelRect r = MapDialogRect(item.x, item.y, item.cx, item.cy, units);
+        if ((item.style & SS_TYPEMASK) == SS_ICON && item.ctlClass == CtlClass::Static)
+            widget->setGeometry(r.x, r.y, 32, 32); // an icon control takes the icon's size
+        else
+            widget->setGeometry(r.x, r.y, r.cx, r.cy);
+        if (item.style & WS_GROUP)
+            closeGroup();
+        if (auto* radio = dynamic_cast<CRadioPushButton*>(widget))
+            group.push_back(radio);
+
+        CWnd* control = AddControl(item, widget);
+        const WORD id = static_cast<WORD>(item.id);
+        const LPARAM from = reinterpret_cast<LPARAM>(control);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            QObject::connect(edit, &QLineEdit::textChanged, edit, [this, id, from] {
+                SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_CHANGE), from);
+            });
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            QObject::connect(button, &QAbstractButton::clicked, button, [this, id, from] {
+                SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), from);
+            });
+        }
+    }
+    closeGroup();
+    m_pWindow->adjustSize();
+}
+
+INT_PTR CDialog::DoModal()
+{
+    const DialogTemplate* tmpl = AfxFindDialogTemplate(m_nIDTemplate);
+    if (!tmpl || m_pWindow)
+        return -1;
+
+    CWnd* owner = m_pParentWnd;
+    if (!owner || !owner->GetSafeWidget())
+        owner = GetActiveModal();
+    QWidget* ownerWidget =
+        owner && owner->GetSafeWidget() ? owner->GetSafeWidget()->window() : nullptr;
+
+    BuildWindow(*tmpl, ownerWidget);
+    m_nModalResult = -1;
+    m_bEnded = false;
+    ModalStack().push_back(this);
+
+    if (tmpl->x == 0 && tmpl->y == 0)
+        CenterWindow(m_pWindow.get(), ownerWidget);
+    if (SendMessage(WM_INITDIALOG)) {
+        if (CWnd* first = GetNextDlgTabItem(nullptr))
+            first->SetFocus();
+    }
+    if (!m_bEnded)
+        m_pWindow->exec();
+
+    ModalStack().pop_back();
+    m_pWindow.reset();
+    DetachWindow();
+    return m_nModalResult;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_nModalResult = nResult;
+    m_bEnded = true;
+    if (m_pWindow)
+        m_pWindow->done(nResult);
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitDialog();
+    case WM_CLOSE:
+        return SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    default:
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK,     OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+// clang-format on

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/DialogUnits.h"
+
+#include <QFont>
+
+// The font a dialog template asks for, as this machine can show it. "MS Sans Serif" is the
+// bitmap face that gives dialogs their classic metrics; where it is missing, or the screen
+// scales pixels (the bitmap face then draws wrongly), a scalable sans face with Cyrillic
+// stands in at the same point size.
+QFont AfxDialogFont(const char* faceName, int pointSize);
+
+// Base units from the font actually used: the average width of the 52 Latin letters, and the
+// font's height.
+CBaseUnits AfxBaseUnits(const QFont& font);

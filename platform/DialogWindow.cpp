@@ -1,0 +1,105 @@
+#include "platform/DialogWindow.h"
+
+#include "platform/Wnd.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+CClientArea::CClientArea(CWnd* pWnd, QWidget* parent) : QWidget(parent), m_pWnd(pWnd) {}
+
+void CClientArea::paintEvent(QPaintEvent*)
+{
+    m_pWnd->SendMessage(WM_PAINT);
+}
+
+void CClientArea::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_pWnd->TrackSystemMenu(event->globalPos().x(), event->globalPos().y());
+}
+
+CDialogWindow::CDialogWindow(CWnd* pWnd, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_pWnd(pWnd), m_pClient(new CClientArea(pWnd, this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_pClient);
+}
+
+void CDialogWindow::reject()
+{
+    m_pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
+void CDialogWindow::accept()
+{
+    m_pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+void CDialogWindow::closeEvent(QCloseEvent* event)
+{
+    // The window closes only when the dialog ends itself.
+    event->ignore();
+    m_pWnd->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void CDialogWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier) {
+        const QPoint at = m_pClient->mapToGlobal(QPoint(0, 0));
+        m_pWnd->TrackSystemMenu(at.x(), at.y());
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        bool hasDefault = false;
+        for (const QPushButton* button : findChildren<QPushButton*>())
+            hasDefault = hasDefault || (button->isDefault() && button->isVisible());
+        if (!hasDefault) {
+            m_pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+CRadioPushButton::CRadioPushButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
+{
+    setCheckable(true);
+    setAutoDefault(false);
+}
+
+void CRadioPushButton::nextCheckState()
+{
+    setChecked(true);
+    for (CRadioPushButton* other : m_group) {
+        if (other != this)
+            other->setChecked(false);
+    }
+}
+
+#ifdef _WIN32
+bool CDialogWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // A native MSG: the message number and its parameters, laid out as the platform does.
+    struct NativeMessage
+    {
+        void* hwnd;
+        unsigned int message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    const auto* msg = static_cast<const NativeMessage*>(message);
+    constexpr unsigned int kSysCommand = WM_SYSCOMMAND;
+    if (eventType == "windows_generic_MSG" && msg->message == kSysCommand &&
+        (msg->wParam & 0xFFF0) < 0xF000) {
+        m_pWnd->SendMessage(WM_SYSCOMMAND, msg->wParam, msg->lParam);
+        *result = 0;
+        return true;
+    }
+    return QDialog::nativeEvent(eventType, message, result);
+}
+#endif

@@ -1,0 +1,68 @@
+#pragma once
+
+// The toolkit side of a dialog: the window, its client area and the push-like radio button.
+// Everything the user does to them is turned into the window messages the dialog handles.
+
+#include <QDialog>
+#include <QPushButton>
+
+#include <vector>
+
+class CWnd;
+
+// The area below the menu bar, where the controls sit and the dialog paints.
+class CClientArea : public QWidget
+{
+public:
+    CClientArea(CWnd* pWnd, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Where the window manager's window menu is out of reach, the system menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    CWnd* m_pWnd;
+};
+
+class CDialogWindow : public QDialog
+{
+public:
+    CDialogWindow(CWnd* pWnd, QWidget* parent, Qt::WindowFlags flags);
+
+    CClientArea* ClientArea() const { return m_pClient; }
+
+    // Esc: the Cancel command. Enter reaches OK through the default button.
+    void reject() override;
+    void accept() override;
+
+protected:
+    // The close box, Alt+F4 and the window manager's Close: the Close system command.
+    void closeEvent(QCloseEvent* event) override;
+    // Enter in a dialog without a default button still sends the OK command.
+    void keyPressEvent(QKeyEvent* event) override;
+#ifdef _WIN32
+    // The program's own items of the native system menu arrive as WM_SYSCOMMAND.
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
+
+private:
+    CWnd* m_pWnd;
+    CClientArea* m_pClient;
+};
+
+// A radio button drawn as a push button. Checking it releases the other radio buttons of its
+// group; it can also show neither checked, which a toolkit-exclusive group cannot.
+class CRadioPushButton : public QPushButton
+{
+public:
+    CRadioPushButton(const QString& text, QWidget* parent);
+
+    void SetGroup(std::vector<CRadioPushButton*> group) { m_group = std::move(group); }
+
+protected:
+    void nextCheckState() override;
+
+private:
+    std::vector<CRadioPushButton*> m_group;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/String.h"
+
+#include <vector>
+
+// A window's system menu. Where the platform shows the window manager's own window menu to
+// the program (Windows), the items are appended to that menu; elsewhere the window offers the
+// same items as its context menu. Either way, choosing an item sends WM_SYSCOMMAND with the
+// item's number.
+class CMenu
+{
+public:
+    struct Item
+    {
+        UINT nFlags;
+        UINT nID;
+        CString text;
+    };
+
+    CMenu() = default;
+    CMenu(const CMenu&) = delete;
+    CMenu& operator=(const CMenu&) = delete;
+
+    // Appends a separator (MF_SEPARATOR) or a command (MF_STRING).
+    BOOL AppendMenu(UINT nFlags, UINT nIDNewItem = 0, const char* lpszNewItem = nullptr);
+
+    const std::vector<Item>& GetItems() const { return m_items; }
+
+    // The platform's native menu the items also go to, or null.
+    void* m_hNativeMenu = nullptr;
+
+private:
+    std::vector<Item> m_items;
+};

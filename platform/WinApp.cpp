@@ -1,0 +1,88 @@
+#include "platform/WinApp.h"
+
+#include "platform/Dialog.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+void OpenHelpFile(const CString& helpFile)
+{
+    const QString path = QString::fromUtf8(helpFile.GetString());
+    if (QFileInfo(path).isFile())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+CHelpViewer& HelpViewer()
+{
+    static CHelpViewer viewer = OpenHelpFile;
+    return viewer;
+}
+
+} // namespace
+
+CHelpViewer AfxSetHelpViewer(CHelpViewer viewer)
+{
+    CHelpViewer previous = std::move(HelpViewer());
+    HelpViewer() = viewer ? std::move(viewer) : CHelpViewer(OpenHelpFile);
+    return previous;
+}
+
+CWinApp::CWinApp()
+{
+    // Runs during static initialisation: nothing of the toolkit may be touched here.
+    g_pApp = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+int CWinApp::Run()
+{
+    return QCoreApplication::exec();
+}
+
+void CWinApp::OnHelp()
+{
+    // The help viewer lies outside the program: it is asked for the help file named after the
+    // application beside the executable.
+    const QString name = QString::fromUtf8(AfxGetAppName().GetString()) + QStringLiteral(".hlp");
+    const QFileInfo helpFile(QDir(QCoreApplication::applicationDirPath()), name);
+    HelpViewer()(CString(helpFile.absoluteFilePath().toStdString()));
+}
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(ID_HELP, OnHelp)
+END_MESSAGE_MAP()
+// clang-format on
+
+CWinApp* AfxGetApp()
+{
+    return g_pApp;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return g_pApp ? g_pApp->m_pMainWnd : nullptr;
+}
+
+CString AfxGetAppName()
+{
+    return CString(
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/CmdTarget.h"
+#include "platform/Gdi.h"
+#include "platform/String.h"
+
+#include <functional>
+
+class CWnd;
+
+// The application object. The program defines exactly one, as a global; the framework's
+// main() creates the toolkit's application and runs its InitInstance. A FALSE result ends the
+// program without entering a message loop.
+class CWinApp : public CCmdTarget
+{
+public:
+    CWinApp();
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance();
+    // Runs the message loop; returns the exit code.
+    virtual int Run();
+
+    HICON LoadIcon(UINT nIDResource) const { return AfxLoadIcon(nIDResource); }
+
+    // The toolkit's controls always have the three-dimensional look.
+    BOOL Enable3dControlsStatic() { return TRUE; }
+
+    // The window that owns the program's dialogs and message boxes while it runs.
+    CWnd* m_pMainWnd = nullptr;
+
+protected:
+    // The framework's help handler for the Help command: it asks the platform's help viewer for
+    // the application's help; the program itself has no help content.
+    void OnHelp();
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The toolkit hosts no ActiveX controls; dialogs need nothing enabled for them.
+inline void AfxEnableControlContainer() {}
+
+// Shows a help file (the help handler's request). The default viewer asks the desktop to open
+// the file when it exists; tests replace it to see the request.
+using CHelpViewer = std::function<void(const CString& helpFile)>;
+CHelpViewer AfxSetHelpViewer(CHelpViewer viewer);
+
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();
+
+// The application title: the executable's file name without its extension.
+CString AfxGetAppName();

@@ -1,0 +1,286 @@
+#include "platform/Wnd.h"
+
+#include "platform/DataExchange.h"
+#include "platform/Gdi.h"
+#include "platform/Menu.h"
+#include "platform/MessageBox.h"
+#include "platform/NativeSystemMenu.h"
+#include "platform/NotifyLockout.h"
+#include "platform/WinApp.h"
+
+#include <QAbstractButton>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QWidget>
+#include <QWindow>
+
+CWnd::~CWnd() = default;
+
+CWnd* CWnd::AddControl(const DialogItem& item, QWidget* widget)
+{
+    auto control = std::make_unique<CWnd>();
+    control->m_pWidget = widget;
+    control->m_pDialog = this;
+    control->m_nIndex = m_controls.size();
+    control->m_nID = item.id;
+    control->m_dwStyle = item.style;
+    control->m_dwExStyle = item.exStyle;
+    control->m_ctlClass = item.ctlClass;
+    m_controls.push_back(std::move(control));
+    return m_controls.back().get();
+}
+
+void CWnd::DetachWindow()
+{
+    m_controls.clear();
+    m_pSystemMenu.reset();
+    m_pWidget = nullptr;
+    m_pClient = nullptr;
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const
+{
+    for (const auto& control : m_controls) {
+        if (control->m_nID == nID)
+            return control.get();
+    }
+    return nullptr;
+}
+
+CWnd* CWnd::GetNextControl() const
+{
+    if (!m_pDialog || m_nIndex + 1 >= m_pDialog->m_controls.size())
+        return nullptr;
+    return m_pDialog->m_controls[m_nIndex + 1].get();
+}
+
+CWnd* CWnd::GetNextDlgTabItem(const CWnd* pWndCtl) const
+{
+    const std::size_t start = pWndCtl ? pWndCtl->m_nIndex + 1 : 0;
+    for (std::size_t i = start; i < m_controls.size(); ++i) {
+        const CWnd* control = m_controls[i].get();
+        if ((control->m_dwStyle & WS_TABSTOP) && control->m_pWidget->isEnabled())
+            return m_controls[i].get();
+    }
+    return nullptr;
+}
+
+void CWnd::GetWindowText(CString& rString) const
+{
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget))
+        text = edit->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(m_pWidget))
+        text = button->text();
+    else if (auto* label = qobject_cast<QLabel*>(m_pWidget))
+        text = label->text();
+    else if (m_pWidget)
+        text = m_pWidget->windowTitle();
+    rString = CString(text.toStdString());
+}
+
+void CWnd::SetWindowText(const char* lpszString)
+{
+    const QString text = QString::fromUtf8(lpszString ? lpszString : "");
+    if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget))
+        edit->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(m_pWidget))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(m_pWidget))
+        label->setText(text);
+    else if (m_pWidget)
+        m_pWidget->setWindowTitle(text);
+}
+
+bool CWnd::IsRadioButton() const
+{
+    const DWORD type = m_dwStyle & BS_TYPEMASK;
+    return m_ctlClass == CtlClass::Button && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
+}
+
+int CWnd::GetCheck() const
+{
+    auto* button = qobject_cast<QAbstractButton*>(m_pWidget);
+    return button && button->isChecked() ? 1 : 0;
+}
+
+void CWnd::SetCheck(int nCheck)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(m_pWidget))
+        button->setChecked(nCheck == 1);
+}
+
+void CWnd::SetFocus()
+{
+    if (m_pWidget)
+        m_pWidget->setFocus(Qt::OtherFocusReason);
+}
+
+void CWnd::SetSel(int nStart, int nEnd)
+{
+    auto* edit = qobject_cast<QLineEdit*>(m_pWidget);
+    if (!edit)
+        return;
+    const int length = static_cast<int>(edit->text().size());
+    const int end = nEnd < 0 || nEnd > length ? length : nEnd;
+    edit->setSelection(nStart, end - nStart);
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}
+
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
+{
+    if (!m_pWidget)
+        return FALSE;
+    CDataExchange dx(this, bSaveAndValidate);
+    CNotifyLockout lockout(this);
+    try {
+        DoDataExchange(&dx);
+    } catch (const CUserException&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return WindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND)
+        return OnCommand(wParam, lParam);
+
+    CMsgArgs args{message, wParam, lParam};
+    CMsgArgs* outer = m_pCurrentMsg;
+    m_pCurrentMsg = &args;
+    if (const CMessageEntry* entry = FindMessageEntry(message, 0, 0))
+        entry->pfn(this, args);
+    else
+        args.result = DefWindowProc(message, wParam, lParam);
+    m_pCurrentMsg = outer;
+    return args.result;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT nID = LOWORD(wParam);
+    const int nCode = HIWORD(wParam);
+    const bool fromControl = lParam != 0;
+    if (fromControl && AfxGetLockoutWindow() == this)
+        return TRUE;
+    if (OnCmdMsg(nID, nCode))
+        return TRUE;
+    // Commands this window does not handle go on to the application's command map.
+    if (nCode == BN_CLICKED) {
+        if (CWinApp* app = AfxGetApp())
+            return app->OnCmdMsg(nID, nCode);
+    }
+    return FALSE;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    QWidget* window = m_pWidget ? m_pWidget->window() : nullptr;
+    if (!window)
+        return 0;
+    if (message == WM_SETICON) {
+        // One window icon serves both sizes.
+        if (const QIcon* icon = AfxIconOf(reinterpret_cast<HICON>(lParam)))
+            window->setWindowIcon(*icon);
+        return 0;
+    }
+    if (message == WM_SYSCOMMAND) {
+        switch (static_cast<UINT>(wParam) & 0xFFF0) {
+        case SC_CLOSE:
+            return SendMessage(WM_CLOSE);
+        case SC_MINIMIZE:
+            window->showMinimized();
+            return 0;
+        case SC_RESTORE:
+            window->showNormal();
+            return 0;
+        case SC_MOVE:
+            if (QWindow* handle = window->windowHandle())
+                handle->startSystemMove();
+            return 0;
+        default:
+            return 0;
+        }
+    }
+    return 0;
+}
+
+LRESULT CWnd::Default()
+{
+    if (!m_pCurrentMsg)
+        return 0;
+    return DefWindowProc(m_pCurrentMsg->message, m_pCurrentMsg->wParam, m_pCurrentMsg->lParam);
+}
+
+int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType)
+{
+    return AfxShowMessageBox({this, CString(lpszText),
+                              CString(lpszCaption ? lpszCaption : AfxGetAppName().GetString()),
+                              nType});
+}
+
+BOOL CWnd::IsIconic() const
+{
+    return m_pWidget && m_pWidget->window()->isMinimized();
+}
+
+void CWnd::GetClientRect(CRect* lpRect) const
+{
+    *lpRect = {};
+    if (const QWidget* client = m_pClient ? m_pClient : m_pWidget) {
+        lpRect->right = client->width();
+        lpRect->bottom = client->height();
+    }
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL)
+{
+    if (!m_pWidget || !m_pWidget->isWindow() || !(m_dwStyle & WS_SYSMENU))
+        return nullptr;
+    if (!m_pSystemMenu) {
+        m_pSystemMenu = std::make_unique<CMenu>();
+        m_pSystemMenu->m_hNativeMenu =
+            NativeGetSystemMenu(reinterpret_cast<void*>(m_pWidget->winId()));
+        if (!m_pSystemMenu->m_hNativeMenu) {
+            // The window manager's own commands, as the stand-in offers them.
+            m_pSystemMenu->AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
+            m_pSystemMenu->AppendMenu(MF_STRING, SC_MOVE, "&Move");
+            if (m_dwStyle & WS_MINIMIZEBOX)
+                m_pSystemMenu->AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
+            m_pSystemMenu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+        }
+    }
+    return m_pSystemMenu.get();
+}
+
+void CWnd::TrackSystemMenu(int xScreen, int yScreen)
+{
+    CMenu* systemMenu = GetSystemMenu(FALSE);
+    if (!systemMenu || systemMenu->m_hNativeMenu)
+        return;
+    QMenu popup(m_pWidget);
+    const bool minimized = m_pWidget->isMinimized();
+    for (const CMenu::Item& item : systemMenu->GetItems()) {
+        if (item.nFlags & MF_SEPARATOR) {
+            popup.addSeparator();
+            continue;
+        }
+        QAction* action = popup.addAction(QString::fromUtf8(item.text.GetString()));
+        action->setData(item.nID);
+        if (item.nID == SC_RESTORE)
+            action->setEnabled(minimized);
+        else if (item.nID == SC_MOVE || item.nID == SC_MINIMIZE)
+            action->setEnabled(!minimized);
+    }
+    if (const QAction* chosen = popup.exec(QPoint(xScreen, yScreen)))
+        SendMessage(WM_SYSCOMMAND, chosen->data().toUInt(), 0);
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/CmdTarget.h"
+#include "platform/Resources.h"
+#include "platform/String.h"
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+class CDataExchange;
+class CMenu;
+
+struct CRect
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+
+// A window: a dialog, or one control of a dialog. It exists as a toolkit widget only while its
+// dialog runs; the C++ object with its members outlives that.
+class CWnd : public CCmdTarget
+{
+public:
+    CWnd() = default;
+    ~CWnd() override;
+
+    // The toolkit widget while the window exists, otherwise null.
+    QWidget* GetSafeWidget() const { return m_pWidget; }
+    // The widget of the client area (below a menu bar), where the window paints.
+    QWidget* GetSafeClientWidget() const { return m_pClient ? m_pClient : m_pWidget; }
+
+    int GetDlgCtrlID() const { return m_nID; }
+    DWORD GetStyle() const { return m_dwStyle; }
+    DWORD GetExStyle() const { return m_dwExStyle; }
+    CtlClass GetCtlClass() const { return m_ctlClass; }
+
+    // The control with number nID, or null.
+    CWnd* GetDlgItem(int nID) const;
+    // The control after this one in template order, or null after the last.
+    CWnd* GetNextControl() const;
+    // The first tab stop after pWndCtl in template order (from the start when null), or null.
+    CWnd* GetNextDlgTabItem(const CWnd* pWndCtl) const;
+
+    void GetWindowText(CString& rString) const;
+    void SetWindowText(const char* lpszString);
+
+    bool IsRadioButton() const;
+    int GetCheck() const;
+    void SetCheck(int nCheck);
+
+    void SetFocus();
+    // Selects characters nStart up to nEnd of an edit; nEnd -1 selects to the end.
+    void SetSel(int nStart, int nEnd);
+
+    // TRUE reads the controls into the members with their checks; FALSE writes the members to
+    // the controls. Returns FALSE when a check failed.
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // A message box owned by this window, with the caption given (the application title when
+    // null). Returns the number of the button pressed.
+    int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = MB_OK);
+
+    BOOL IsIconic() const;
+    void GetClientRect(CRect* lpRect) const;
+
+    // The window's system menu, or null when it has none. bRevert is not supported: the menu
+    // keeps what has been appended for as long as the window exists.
+    CMenu* GetSystemMenu(BOOL bRevert);
+    // Where the window manager's menu is out of the program's reach, shows the system menu at
+    // a screen position and sends the chosen item as WM_SYSCOMMAND.
+    void TrackSystemMenu(int xScreen, int yScreen);
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX);
+
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // A command or a control's notification. Notifications arriving while this window's data
+    // exchange runs are discarded.
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The default processing of the message being handled.
+    LRESULT Default();
+
+    // Default handlers a derived window's own handlers call on.
+    void OnPaint() { Default(); }
+    void OnSysCommand(UINT, LPARAM) { Default(); }
+
+    // Records widget as this window's next control in template order.
+    CWnd* AddControl(const DialogItem& item, QWidget* widget);
+    // Forgets the controls and the widget; the toolkit destroys the widgets with their window.
+    void DetachWindow();
+
+    QWidget* m_pWidget = nullptr;
+    QWidget* m_pClient = nullptr; // the client area, where it is not the whole widget
+    DWORD m_dwStyle = 0;
+    DWORD m_dwExStyle = 0;
+
+private:
+    CWnd* m_pDialog = nullptr; // for a control: the dialog it belongs to
+    std::size_t m_nIndex = 0;  // for a control: its place in template order
+    int m_nID = 0;
+    CtlClass m_ctlClass = CtlClass::Static;
+    std::vector<std::unique_ptr<CWnd>> m_controls;
+    CMsgArgs* m_pCurrentMsg = nullptr;
+    std::unique_ptr<CMenu> m_pSystemMenu;
+};

@@ -1,0 +1,76 @@
+#include "forms/Bindings.h"
+
+#include "forms/MagnitudeParse.h"
+#include "forms/NumberFormat.h"
+#include "platform/MessageBox.h"
+#include "platform/Resources.h"
+#include "platform/Wnd.h"
+
+namespace {
+
+void SetTextIfDifferent(CWnd* control, const CString& text)
+{
+    CString current;
+    control->GetWindowText(current);
+    if (!(current == text))
+        control->SetWindowText(text);
+}
+
+} // namespace
+
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
+{
+    CWnd* control = pDX->PrepareEditCtrl(nIDC);
+    if (!pDX->m_bSaveAndValidate) {
+        SetTextIfDifferent(control, CString(FormatMagnitude(value)));
+        return;
+    }
+    CString text;
+    control->GetWindowText(text);
+    const std::optional<double> parsed = ParseMagnitude(text.Str());
+    if (!parsed) {
+        AfxMessageBox(AFX_IDP_PARSE_REAL, MB_OK | MB_ICONEXCLAMATION);
+        pDX->Fail();
+    }
+    value = *parsed;
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
+{
+    CWnd* control = pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        control->GetWindowText(value);
+    else
+        SetTextIfDifferent(control, value);
+}
+
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
+{
+    CWnd* control = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = -1;
+    // The group runs from the named button up to the next control that starts a group; only
+    // the radio buttons in it are counted.
+    int position = 0;
+    do {
+        if (control->IsRadioButton()) {
+            if (!pDX->m_bSaveAndValidate)
+                control->SetCheck(position == value ? 1 : 0);
+            else if (control->GetCheck())
+                value = position;
+            ++position;
+        }
+        control = control->GetNextControl();
+    } while (control && !(control->GetStyle() & WS_GROUP));
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, double maxVal)
+{
+    if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
+        return;
+    CString message;
+    AfxFormatString2(message, AFX_IDP_PARSE_REAL_RANGE, FormatMagnitude(minVal).c_str(),
+                     FormatMagnitude(maxVal).c_str());
+    AfxMessageBox(message.GetString(), MB_OK | MB_ICONEXCLAMATION);
+    pDX->Fail();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/DataExchange.h"
+#include "platform/String.h"
+
+// The bindings a calculator's exchange table is made of. On a read (m_bSaveAndValidate) each
+// takes its control into its member, and a failing check shows its message, puts the focus on
+// the control and ends the exchange. On a write each puts its member into the control,
+// replacing the control's text only where it differs.
+
+// A magnitude field: read by ParseMagnitude, written in the 15-digit form.
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value);
+// A result field: the control's whole text.
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+// A sign pair, named by its first radio button: the position of the checked button among the
+// radio buttons of its group, or -1 when none is checked.
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+// On a read only: the member must lie within minVal and maxVal.
+void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, double maxVal);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/WinApp.h"
+
+// The application: runs the main window modally and ends when it ends.
+class CSolverApp : public CWinApp
+{
+public:
+    CSolverApp() = default;
+    ~CSolverApp() override;
+
+    BOOL InitInstance() override;
+};
+
+extern CSolverApp theApp;

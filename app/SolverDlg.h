@@ -1,0 +1,39 @@
+#pragma once
+
+#include "calculators/QuadraticDlg.h"
+#include "platform/Gdi.h"
+
+// Where the icon of a minimised window goes: centred in the client area, halved in integer
+// arithmetic truncated toward zero (so never left of or above the client area by one).
+struct CIconOrigin
+{
+    int x;
+    int y;
+};
+CIconOrigin IconOrigin(const CRect& client, int cxIcon, int cyIcon);
+
+// The main window: a menu bar over a picture. It owns the calculators for the whole run, so
+// each reopens with its last exercise.
+class CSolverDlg : public CDialog
+{
+public:
+    explicit CSolverDlg(CWnd* pParent = nullptr);
+    ~CSolverDlg() override;
+
+    CQuadraticDlg m_dlgQuadratic;
+    HICON m_hIcon;
+
+    BOOL OnInitDialog() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+    void OnAbout();
+    void OnExit();
+    void OnQuadratic();
+
+    DECLARE_MESSAGE_MAP()
+};

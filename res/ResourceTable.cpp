@@ -1,0 +1,39 @@
+// The program's resource module: every template, menu, string and image by number.
+
+#include "platform/Resources.h"
+
+#include "res/Strings.h"
+#include "res/Templates.h"
+#include "res/VersionInfo.h"
+#include "res/resource.h"
+
+namespace {
+
+const DialogTemplate* const kDialogs[] = {
+    &kAboutTemplate,
+    &kMainTemplate,
+    &kQuadraticTemplate,
+};
+
+const MenuTemplate* const kMenus[] = {
+    &kMainMenu,
+};
+
+// The images are embedded as Qt resources (images.qrc).
+const ImageEntry kIcons[] = {
+    {IDR_MAINFRAME, ":/images/Talvane.ico"},
+};
+
+const ImageEntry kBitmaps[] = {
+    {IDB_BACKGROUND, ":/images/Background.bmp"},
+};
+
+} // namespace
+
+const ResourceTable& AfxGetResourceTable()
+{
+    static const ResourceTable table = {
+        kDialogs, kMenus, {kStringTable, kStringCount}, kIcons, kBitmaps, TALVANE_VERSION_DOTTED,
+    };
+    return table;
+}

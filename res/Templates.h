@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/Resources.h"
+
+// The dialog templates and the menu, one source for each group.
+extern const DialogTemplate kAboutTemplate;
+extern const DialogTemplate kMainTemplate;
+extern const DialogTemplate kQuadraticTemplate;
+extern const MenuTemplate kMainMenu;

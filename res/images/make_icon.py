@@ -1,0 +1,213 @@
+#!/usr/bin/env python3
+"""Draws the Talvane program icon and writes it to Talvane.ico next to this script.
+
+The picture is a small school blackboard in a wooden frame: the chalk label "x²"
+in the top-left corner and a yellow parabola that crosses the chalk x axis at
+its two roots. Everything outside the frame is transparent.
+
+File format (kept deliberately plain so that every icon reader accepts it):
+  * one image only, 32 x 32 pixels, 16 colours, 4 bits per pixel, uncompressed;
+  * a BITMAPINFOHEADER whose biHeight is 64, because an icon bitmap stores the
+    colour (XOR) rows followed by the 1-bit transparency (AND) rows;
+  * a 16-entry palette: the classic 16-colour VGA palette in the order Windows
+    uses for 4-bit icons;
+  * an AND mask where a set bit means "transparent"; the colour bits under a
+    transparent pixel are 0 (black), as the format expects;
+  * rows stored bottom-up, each XOR row 16 bytes and each AND row 4 bytes
+    (both already multiples of 4 bytes).
+
+Only the Python 3 standard library is used and the output is deterministic.
+Run:  python3 make_icon.py
+"""
+
+import os
+import struct
+
+SIZE = 32
+
+# The classic 16-colour VGA palette, Windows order, as (R, G, B).
+PALETTE = [
+    (0x00, 0x00, 0x00),  # 0  black
+    (0x80, 0x00, 0x00),  # 1  maroon
+    (0x00, 0x80, 0x00),  # 2  green
+    (0x80, 0x80, 0x00),  # 3  olive
+    (0x00, 0x00, 0x80),  # 4  navy
+    (0x80, 0x00, 0x80),  # 5  purple
+    (0x00, 0x80, 0x80),  # 6  teal
+    (0xC0, 0xC0, 0xC0),  # 7  silver
+    (0x80, 0x80, 0x80),  # 8  grey
+    (0xFF, 0x00, 0x00),  # 9  red
+    (0x00, 0xFF, 0x00),  # 10 lime
+    (0xFF, 0xFF, 0x00),  # 11 yellow
+    (0x00, 0x00, 0xFF),  # 12 blue
+    (0xFF, 0x00, 0xFF),  # 13 magenta
+    (0x00, 0xFF, 0xFF),  # 14 cyan
+    (0xFF, 0xFF, 0xFF),  # 15 white
+]
+
+# Palette indices used by the drawing.
+BLACK, MAROON, GREEN, OLIVE, SILVER, YELLOW, WHITE = 0, 1, 2, 3, 7, 11, 15
+
+# Chalk glyphs, drawn pixel by pixel ("#" = chalk).
+GLYPH_X = [
+    "#...#",
+    ".#.#.",
+    "..#..",
+    ".#.#.",
+    "#...#",
+]
+GLYPH_SQUARE = [
+    "##.",
+    "..#",
+    ".#.",
+    "###",
+]
+
+# The board: outer black outline, two rings of wood, green writing surface.
+BOARD_TOP, BOARD_BOTTOM = 2, 29          # outline rows
+BOARD_LEFT, BOARD_RIGHT = 0, SIZE - 1    # outline columns
+FRAME = 3                                # outline + wood, in pixels
+
+# Chalk axes and the parabola (columns and rows of the 32 x 32 image).
+AXIS_ROW = 20        # the x axis
+AXIS_COL = 21        # the y axis, also the parabola's axis of symmetry
+VERTEX = (21, 23)    # lowest point of the parabola, below the x axis
+ARM_TOP_ROW = 7      # the arms reach this row ...
+ARM_HALF_WIDTH = 7   # ... this many columns left and right of the vertex
+
+
+def line(put, x0, y0, x1, y1, c):
+    """Bresenham line, both ends included."""
+    dx, dy = abs(x1 - x0), -abs(y1 - y0)
+    sx, sy = (1 if x1 > x0 else -1), (1 if y1 > y0 else -1)
+    err = dx + dy
+    while True:
+        put(x0, y0, c)
+        if x0 == x1 and y0 == y1:
+            return
+        e2 = 2 * err
+        if e2 >= dy:
+            err += dy
+            x0 += sx
+        if e2 <= dx:
+            err += dx
+            y0 += sy
+
+
+def build_pixels():
+    """Returns (colour index rows, transparency rows), top row first."""
+    colours = [[BLACK] * SIZE for _ in range(SIZE)]
+    clear = [[True] * SIZE for _ in range(SIZE)]
+
+    def put(x, y, c):
+        if 0 <= x < SIZE and 0 <= y < SIZE:
+            colours[y][x] = c
+            clear[y][x] = False
+
+    # Frame and board, ring by ring from the outside in. The wood is lit from
+    # the top left: olive on the outer ring, maroon shade on the inner ring and
+    # along the bottom.
+    for y in range(BOARD_TOP, BOARD_BOTTOM + 1):
+        for x in range(BOARD_LEFT, BOARD_RIGHT + 1):
+            ring = min(x - BOARD_LEFT, BOARD_RIGHT - x, y - BOARD_TOP, BOARD_BOTTOM - y)
+            if ring == 0:
+                corner = x in (BOARD_LEFT, BOARD_RIGHT) and y in (BOARD_TOP, BOARD_BOTTOM)
+                if not corner:      # rounded corners stay transparent
+                    put(x, y, BLACK)
+            elif ring == 1:
+                put(x, y, MAROON if y == BOARD_BOTTOM - 1 else OLIVE)
+            elif ring == 2:
+                put(x, y, OLIVE if y == BOARD_BOTTOM - 2 else MAROON)
+            else:
+                put(x, y, GREEN)
+
+    # A stick of chalk lying on the bottom of the frame.
+    for x in range(5, 10):
+        put(x, BOARD_BOTTOM - 2, WHITE)
+    put(10, BOARD_BOTTOM - 2, SILVER)
+
+    inner_left, inner_right = BOARD_LEFT + FRAME, BOARD_RIGHT - FRAME
+    inner_top, inner_bottom = BOARD_TOP + FRAME, BOARD_BOTTOM - FRAME
+
+    # Chalk axes with small arrow heads.
+    for x in range(inner_left + 1, inner_right + 1):
+        put(x, AXIS_ROW, SILVER)
+    put(inner_right - 1, AXIS_ROW - 1, SILVER)
+    put(inner_right - 1, AXIS_ROW + 1, SILVER)
+    for y in range(inner_top, inner_bottom + 1):
+        put(AXIS_COL, y, SILVER)
+    put(AXIS_COL - 1, inner_top + 1, SILVER)
+    put(AXIS_COL + 1, inner_top + 1, SILVER)
+
+    # The parabola y = vy - k (x - vx)^2: consecutive columns are joined by
+    # straight segments so the yellow chalk line has no gaps.
+    vx, vy = VERTEX
+    k = (vy - ARM_TOP_ROW) / float(ARM_HALF_WIDTH ** 2)
+    points = [(x, int(round(vy - k * (x - vx) ** 2)))
+              for x in range(vx - ARM_HALF_WIDTH, vx + ARM_HALF_WIDTH + 1)]
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        line(put, x0, y0, x1, y1, YELLOW)
+
+    # "x²" in white chalk in the top-left corner of the board.
+    def glyph(rows, left, top):
+        for dy, row in enumerate(rows):
+            for dx, ch in enumerate(row):
+                if ch == "#":
+                    put(left + dx, top + dy, WHITE)
+
+    glyph(GLYPH_X, inner_left + 1, inner_top + 4)
+    glyph(GLYPH_SQUARE, inner_left + 7, inner_top + 1)
+    return colours, clear
+
+
+def encode_ico(colours, clear):
+    xor_rows = []
+    for row in reversed(colours):  # bottom-up
+        xor_rows.append(bytes((row[x] << 4) | row[x + 1] for x in range(0, SIZE, 2)))
+    and_rows = []
+    for row in reversed(clear):
+        bits = 0
+        for x in range(SIZE):
+            bits = (bits << 1) | (1 if row[x] else 0)
+        and_rows.append(bits.to_bytes(SIZE // 8, "big"))
+    xor_data = b"".join(xor_rows)
+    and_data = b"".join(and_rows)
+
+    header = struct.pack(
+        "<IiiHHIIiiII",
+        40,          # biSize
+        SIZE,        # biWidth
+        SIZE * 2,    # biHeight: XOR rows + AND rows
+        1,           # biPlanes
+        4,           # biBitCount
+        0,           # biCompression = BI_RGB
+        len(xor_data) + len(and_data),  # biSizeImage
+        0, 0,        # resolution, unused in icons
+        0, 0,        # biClrUsed (0 = all 16), biClrImportant
+    )
+    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in PALETTE)
+    image = header + palette + xor_data + and_data
+
+    icondir = struct.pack("<HHH", 0, 1, 1)  # reserved, type 1 = icon, one image
+    entry = struct.pack(
+        "<BBBBHHII",
+        SIZE, SIZE,  # width, height
+        16,          # colours in the palette
+        0,           # reserved
+        1,           # planes
+        4,           # bits per pixel
+        len(image),  # size of the image data
+        6 + 16,      # offset of the image data
+    )
+    return icondir + entry + image
+
+
+def main():
+    colours, clear = build_pixels()
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Talvane.ico")
+    with open(out, "wb") as f:
+        f.write(encode_ico(colours, clear))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,339 @@
+// The application shell: start-up, the main window with its menus, picture and system menu,
+// the About box and the exit question. This test program is itself named Talvane, so its
+// message boxes carry the program's real caption.
+
+#include "app/SolverDlg.h"
+#include "app/SolverApp.h"
+#include "platform/Menu.h"
+#include "res/resource.h"
+#include "tests/support/GuiTest.h"
+
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+CSolverDlg* MainWindow()
+{
+    return static_cast<CSolverDlg*>(AfxGetMainWnd());
+}
+
+QMenuBar* MenuBar()
+{
+    return MainWindow()->GetSafeWidget()->findChild<QMenuBar*>();
+}
+
+// The menu command with this text, on the bar or in one of its pop-ups.
+QAction* MenuCommand(const QString& text)
+{
+    for (QAction* action : MenuBar()->actions()) {
+        if (action->text() == text)
+            return action;
+        if (QMenu* popup = action->menu()) {
+            for (QAction* item : popup->actions()) {
+                if (item->text() == text)
+                    return item;
+            }
+        }
+    }
+    ADD_FAILURE() << "no menu command " << text.toStdString();
+    return nullptr;
+}
+
+void Choose(const QString& text)
+{
+    if (QAction* action = MenuCommand(text))
+        action->trigger();
+}
+
+// The template of the dialog in the innermost modal loop, or 0 when the main window's.
+UINT OpenTemplate()
+{
+    CDialog* open = CDialog::GetActiveModal();
+    return open == MainWindow() || !open ? 0 : open->GetTemplateID();
+}
+
+class SolverAppTest : public ::testing::Test
+{
+protected:
+    // Runs the program's start-up; the script runs once the main window is up. Returns the
+    // main window's DoModal result, which InitInstance itself ignores.
+    INT_PTR Start(const std::function<void()>& script)
+    {
+        INT_PTR result = -1;
+        WhenModal([&] {
+            CSolverDlg* main = MainWindow();
+            ASSERT_NE(main, nullptr);
+            Activate(main->GetSafeWidget());
+            auto* window = qobject_cast<QDialog*>(main->GetSafeWidget());
+            QObject::connect(window, &QDialog::finished, [&](int r) { result = r; });
+            script();
+            if (MainWindow() && MainWindow()->GetSafeWidget()->isVisible())
+                MainWindow()->EndDialog(IDABORT);
+        });
+        EXPECT_FALSE(theApp.InitInstance());
+        EXPECT_EQ(AfxGetMainWnd(), nullptr);
+        return result;
+    }
+
+    // Runs the script inside the dialog that the next step opens, then closes it with Cancel.
+    static void InNextDialog(UINT expectedTemplate, const std::function<void(CDialog&)>& script)
+    {
+        WhenModal([=] {
+            EXPECT_EQ(OpenTemplate(), expectedTemplate);
+            CDialog* open = CDialog::GetActiveModal();
+            if (!open || open == MainWindow())
+                return;
+            script(*open);
+            if (open->GetSafeWidget()->isVisible())
+                open->EndDialog(IDCANCEL);
+        });
+    }
+
+    CMessageBoxLog m_boxes;
+};
+
+TEST_F(SolverAppTest, MainWindowCaptionMenuAndSize)
+{
+    Start([] {
+        QWidget* window = MainWindow()->GetSafeWidget();
+        EXPECT_EQ(window->windowTitle(), "Zorvik  Version 3.0");
+        EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_FALSE(window->windowIcon().isNull());
+        EXPECT_FALSE(window->parentWidget());
+
+        QStringList bar;
+        for (QAction* action : MenuBar()->actions())
+            bar << action->text();
+        EXPECT_EQ(bar, QStringList({QStringLiteral("Уравнение"), QStringLiteral("Матрицы"),
+                                    QStringLiteral("Степени"), QStringLiteral("Помощь"),
+                                    QStringLiteral("Выход")}));
+        EXPECT_EQ(MenuBar()->actions()[1]->menu()->actions().size(), 2);
+        EXPECT_EQ(MenuBar()->actions()[4]->menu(), nullptr);
+
+        // 196 x 9 dialog units below the menu bar; with the classic face, 294 x 15 pixels.
+        if (QFontMetrics(window->font()).height() == 13) {
+            CRect client;
+            MainWindow()->GetClientRect(&client);
+            EXPECT_EQ(client.Width(), 294);
+            EXPECT_EQ(client.Height(), 15);
+        }
+    });
+}
+
+TEST_F(SolverAppTest, QuadraticOpensOverTheMainWindowWithPlusSignsAndKeepsItsValues)
+{
+    Start([&] {
+        InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) {
+            EXPECT_EQ(dlg.GetSafeWidget()->parentWidget(), MainWindow()->GetSafeWidget());
+            for (int plus : {IDC_QUAD_PLUS_A, IDC_QUAD_PLUS_B, IDC_QUAD_PLUS_C})
+                EXPECT_TRUE(Button(dlg, plus)->isChecked());
+            // The sign reaches its member with the next read, which the typing starts.
+            Click(Button(dlg, IDC_QUAD_MINUS_B));
+            TypeOver(Edit(dlg, IDC_QUAD_A), "2.50");
+        });
+        Choose(QStringLiteral("Квадратное"));
+        EXPECT_EQ(OpenTemplate(), 0u);
+
+        InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) {
+            EXPECT_EQ(Edit(dlg, IDC_QUAD_A)->text(), "2.5");
+            EXPECT_TRUE(Button(dlg, IDC_QUAD_MINUS_B)->isChecked());
+            EXPECT_FALSE(Button(dlg, IDC_QUAD_PLUS_B)->isChecked());
+        });
+        Choose(QStringLiteral("Квадратное"));
+    });
+    EXPECT_TRUE(m_boxes.Texts().empty());
+}
+
+TEST_F(SolverAppTest, CommandsStillToComeDoNothing)
+{
+    Start([] {
+        for (const char* item : {"С 3-мя неизвестными", "С 4-мя неизвестными",
+                                 "Возведение в степень", "Извлечение корня"}) {
+            Choose(QString::fromUtf8(item));
+            EXPECT_EQ(OpenTemplate(), 0u);
+        }
+    });
+}
+
+TEST_F(SolverAppTest, ExitAsksAndOnlyYesEnds)
+{
+    m_boxes.answers = {IDNO, IDYES};
+    const INT_PTR result = Start([&] {
+        InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) { TypeOver(Edit(dlg, IDC_QUAD_C), "7"); });
+        Choose(QStringLiteral("Квадратное"));
+
+        Choose(QStringLiteral("Выход"));
+        ASSERT_EQ(m_boxes.Requests().size(), 1u);
+        const CMessageBoxRequest& question = m_boxes.Requests()[0];
+        EXPECT_EQ(question.text, "Вы действительно хотите выйти?");
+        EXPECT_EQ(question.caption, "Выход?");
+        EXPECT_EQ(question.nType, 0x24u);
+        EXPECT_EQ(question.pOwner, MainWindow());
+        // No: everything as it was.
+        EXPECT_TRUE(MainWindow()->GetSafeWidget()->isVisible());
+        EXPECT_EQ(MainWindow()->m_dlgQuadratic.m_dC, 7);
+
+        Choose(QStringLiteral("Выход"));
+        EXPECT_FALSE(MainWindow()->GetSafeWidget()->isVisible());
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(m_boxes.Requests().size(), 2u);
+}
+
+TEST_F(SolverAppTest, EnterEscAndTheCloseBoxEndAtOnce)
+{
+    struct EndCase
+    {
+        const char* what;
+        std::function<void()> act;
+        INT_PTR result;
+    };
+    const EndCase cases[] = {
+        {"Enter", [] { QTest::keyClick(MainWindow()->GetSafeWidget(), Qt::Key_Return); }, IDOK},
+        {"Esc", [] { QTest::keyClick(MainWindow()->GetSafeWidget(), Qt::Key_Escape); }, IDCANCEL},
+        {"close box", [] { MainWindow()->GetSafeWidget()->close(); }, IDCANCEL},
+        {"system menu Close", [] { MainWindow()->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); },
+         IDCANCEL},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Start([&] { c.act(); }), c.result);
+    }
+    EXPECT_TRUE(m_boxes.Texts().empty());
+}
+
+TEST_F(SolverAppTest, AboutBoxFromTheMenuAndEverySystemCommandFrom16To31)
+{
+    Start([] {
+        InNextDialog(IDD_ABOUTBOX, [](CDialog& about) {
+            EXPECT_EQ(about.GetSafeWidget()->windowTitle(), "About");
+            EXPECT_EQ(about.GetSafeWidget()->parentWidget(), MainWindow()->GetSafeWidget());
+            // Enter is the OK command: the box only closes.
+            PressKey(about, Qt::Key_Return);
+            EXPECT_FALSE(about.GetSafeWidget()->isVisible());
+        });
+        Choose(QStringLiteral("О программе"));
+
+        for (UINT command = 16; command <= 32; ++command) {
+            SCOPED_TRACE(command);
+            bool opened = false;
+            if (command < 32)
+                InNextDialog(IDD_ABOUTBOX, [&](CDialog&) { opened = true; });
+            MainWindow()->SendMessage(WM_SYSCOMMAND, command, 0);
+            EXPECT_EQ(opened, command < 32);
+            EXPECT_TRUE(MainWindow()->GetSafeWidget()->isVisible());
+        }
+    });
+}
+
+TEST_F(SolverAppTest, SystemMenuStandInOffersTheAboutItem)
+{
+    Start([] {
+        CMenu* menu = MainWindow()->GetSystemMenu(FALSE);
+        ASSERT_NE(menu, nullptr);
+        const std::vector<CMenu::Item>& items = menu->GetItems();
+        ASSERT_GE(items.size(), 2u);
+        EXPECT_EQ(items[items.size() - 2].nFlags, MF_SEPARATOR);
+        EXPECT_EQ(items.back().nID, UINT{IDM_ABOUTBOX});
+        EXPECT_EQ(items.back().text, "&About Talvane...");
+
+        // A right click on the window shows the menu; choosing the last item opens the box.
+        bool opened = false;
+        WhenModal([&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->actions().back()->text(), "&About Talvane...");
+            InNextDialog(IDD_ABOUTBOX, [&](CDialog&) { opened = true; });
+            popup->setActiveAction(popup->actions().back());
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        QWidget* client = MainWindow()->GetSafeClientWidget();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                client->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(client, &click);
+        EXPECT_TRUE(opened);
+    });
+}
+
+TEST_F(SolverAppTest, PictureCoversClientPixelsOneToFourHundredFifty)
+{
+    Start([] {
+        QWidget* client = MainWindow()->GetSafeClientWidget();
+        // Let the client area be large enough to show the whole picture and a margin.
+        client->setFixedSize(470, 310);
+        const QImage shot = client->grab().toImage();
+        const QImage picture(QStringLiteral(":/images/Background.bmp"));
+        ASSERT_FALSE(picture.isNull());
+        const QRgb background = shot.pixel(460, 300);
+        for (const QPoint outside : {QPoint(0, 0), QPoint(0, 100), QPoint(200, 0), QPoint(451, 100),
+                                     QPoint(200, 296), QPoint(451, 296)})
+            EXPECT_EQ(shot.pixel(outside), background) << outside.x() << "," << outside.y();
+        EXPECT_EQ(shot.pixel(1, 1), picture.pixel(0, 0));
+        EXPECT_EQ(shot.pixel(450, 1), picture.pixel(319, 0));
+        EXPECT_EQ(shot.pixel(1, 295), picture.pixel(0, 239));
+        EXPECT_EQ(shot.pixel(450, 295), picture.pixel(319, 239));
+        EXPECT_NE(shot.pixel(1, 1), background);
+    });
+}
+
+TEST(IconOrigin, HalvesTowardZero)
+{
+    struct Case
+    {
+        int width, height, x, y;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // client      origin
+        {33, 33,       1, 1},  // one pixel wider than the icon
+        {32, 32,       0, 0},  // as wide as the icon
+        {30, 30,       0, 0},  // two narrower: 0, not -1
+        {29, 31,      -1, 0},
+        {294, 15,    131, -8},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const CIconOrigin at = IconOrigin(CRect{0, 0, c.width, c.height}, 32, 32);
+        EXPECT_EQ(at.x, c.x) << c.width;
+        EXPECT_EQ(at.y, c.y) << c.height;
+    }
+}
+
+TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
+{
+    std::vector<std::string> requests;
+    CHelpViewer previous =
+        AfxSetHelpViewer([&](const CString& file) { requests.push_back(file.Str()); });
+    Start([&] {
+        QTest::keyClick(MainWindow()->GetSafeWidget(), Qt::Key_F1);
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_TRUE(requests[0].ends_with("/Talvane.hlp")) << requests[0];
+
+        InNextDialog(IDD_QUADRATIC, [&](CDialog& dlg) {
+            QTest::keyClick(Edit(dlg, IDC_QUAD_B), Qt::Key_F1);
+            EXPECT_EQ(requests.size(), 2u);
+            EXPECT_TRUE(dlg.GetSafeWidget()->isVisible());
+            EXPECT_EQ(Edit(dlg, IDC_QUAD_B)->text(), "0");
+        });
+        Choose(QStringLiteral("Квадратное"));
+    });
+    AfxSetHelpViewer(std::move(previous));
+}
+
+TEST_F(SolverAppTest, MessageBoxesAreCaptionedTalvane)
+{
+    Start([&] {
+        InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) { TypeOver(Edit(dlg, IDC_QUAD_A), "x"); });
+        Choose(QStringLiteral("Квадратное"));
+    });
+    ASSERT_EQ(m_boxes.Requests().size(), 1u);
+    EXPECT_EQ(m_boxes.Requests()[0].caption, "Talvane");
+    EXPECT_EQ(m_boxes.Requests()[0].text, "Please enter a number.");
+}
+
+} // namespace

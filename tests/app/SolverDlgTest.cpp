@@ -10,6 +10,7 @@
 
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -212,6 +213,16 @@ TEST_F(SolverAppTest, AboutBoxFromTheMenuAndEverySystemCommandFrom16To31)
     Start([] {
         InNextDialog(IDD_ABOUTBOX, [](CDialog& about) {
             EXPECT_EQ(about.GetSafeWidget()->windowTitle(), "About");
+            // The version line keeps its blanks; its tab advances to the next tab stop.
+            const QList<QLabel*> labels = about.GetSafeWidget()->findChildren<QLabel*>();
+            QStringList texts;
+            for (const QLabel* label : labels)
+                texts << label->text();
+            ASSERT_EQ(texts.size(), 4);
+            EXPECT_FALSE(labels[0]->pixmap().isNull()); // the program's icon
+            EXPECT_TRUE(texts[1].startsWith("Zorvik ")) << texts[1].toStdString();
+            EXPECT_TRUE(texts[1].endsWith("         Version 3.0")) << texts[1].toStdString();
+            EXPECT_FALSE(texts[1].contains(u'\t'));
             EXPECT_EQ(about.GetSafeWidget()->parentWidget(), MainWindow()->GetSafeWidget());
             // Enter is the OK command: the box only closes.
             PressKey(about, Qt::Key_Return);

@@ -87,84 +87,69 @@ int CountMismatches(const std::vector<double>& values)
     return mismatches;
 }
 
-void BM_FormatResult(benchmark::State& state)
+// Runs the body on every input in each iteration and counts the inputs as items.
+template<class Input, class Body>
+void OverAll(benchmark::State& state, const std::vector<Input>& inputs, Body body)
 {
-    const std::vector<double> values = ResultValues();
     for (auto _ : state) {
-        for (double value : values) {
-            benchmark::DoNotOptimize(FormatResult(value));
+        for (const Input& input : inputs) {
+            body(input);
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(inputs.size()));
+}
+
+void BM_FormatResult(benchmark::State& state)
+{
+    OverAll(state, ResultValues(),
+            [](double value) { benchmark::DoNotOptimize(FormatResult(value)); });
 }
 BENCHMARK(BM_FormatResult);
 
 void BM_Snprintf6g(benchmark::State& state)
 {
-    const std::vector<double> values = ResultValues();
     char buffer[32];
-    for (auto _ : state) {
-        for (double value : values) {
-            benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.6g", value));
-            benchmark::ClobberMemory();
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    OverAll(state, ResultValues(), [&](double value) {
+        benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.6g", value));
+        benchmark::ClobberMemory();
+    });
 }
 BENCHMARK(BM_Snprintf6g);
 
 // A stream insertion into a caller's 20-character buffer, with the stream's default precision, 6.
 void BM_Ostrstream(benchmark::State& state)
 {
-    const std::vector<double> values = ResultValues();
     char buffer[20];
-    for (auto _ : state) {
-        for (double value : values) {
-            std::ostrstream stream(buffer, sizeof buffer);
-            stream << value << std::ends;
-            benchmark::DoNotOptimize(buffer);
-            benchmark::ClobberMemory();
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    OverAll(state, ResultValues(), [&](double value) {
+        std::ostrstream stream(buffer, sizeof buffer);
+        stream << value << std::ends;
+        benchmark::DoNotOptimize(buffer);
+        benchmark::ClobberMemory();
+    });
 }
 BENCHMARK(BM_Ostrstream);
 
 void BM_FormatMagnitude(benchmark::State& state)
 {
-    const std::vector<double> values = ResultValues();
-    for (auto _ : state) {
-        for (double value : values) {
-            benchmark::DoNotOptimize(FormatMagnitude(value));
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    OverAll(state, ResultValues(),
+            [](double value) { benchmark::DoNotOptimize(FormatMagnitude(value)); });
 }
 BENCHMARK(BM_FormatMagnitude);
 
 void BM_ParseMagnitude(benchmark::State& state)
 {
-    const std::vector<std::string> texts = MagnitudeTexts();
-    for (auto _ : state) {
-        for (const std::string& text : texts) {
-            benchmark::DoNotOptimize(ParseMagnitude(text));
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+    OverAll(state, MagnitudeTexts(),
+            [](const std::string& text) { benchmark::DoNotOptimize(ParseMagnitude(text)); });
 }
 BENCHMARK(BM_ParseMagnitude);
 
 void BM_Strtod(benchmark::State& state)
 {
-    const std::vector<std::string> texts = MagnitudeTexts();
-    for (auto _ : state) {
-        for (const std::string& text : texts) {
-            char* end = nullptr;
-            benchmark::DoNotOptimize(std::strtod(text.c_str(), &end));
-            benchmark::DoNotOptimize(end);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+    OverAll(state, MagnitudeTexts(), [](const std::string& text) {
+        char* end = nullptr;
+        benchmark::DoNotOptimize(std::strtod(text.c_str(), &end));
+        benchmark::DoNotOptimize(end);
+    });
 }
 BENCHMARK(BM_Strtod);
 

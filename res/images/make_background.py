@@ -34,6 +34,8 @@ import math
 import os
 import struct
 
+from raster import line_points
+
 WIDTH, HEIGHT = 320, 240
 
 # ---------------------------------------------------------------------------
@@ -104,20 +106,8 @@ class Canvas:
 
     def line(self, x0, y0, x1, y1, c, size=1):
         """Bresenham line drawn with a square brush of the given size."""
-        dx, dy = abs(x1 - x0), -abs(y1 - y0)
-        sx, sy = (1 if x1 > x0 else -1), (1 if y1 > y0 else -1)
-        err = dx + dy
-        while True:
-            self.block(x0, y0, size, c)
-            if x0 == x1 and y0 == y1:
-                return
-            e2 = 2 * err
-            if e2 >= dy:
-                err += dy
-                x0 += sx
-            if e2 <= dx:
-                err += dx
-                y0 += sy
+        for x, y in line_points(x0, y0, x1, y1):
+            self.block(x, y, size, c)
 
     def ellipse(self, cx, cy, rx, ry, c, only=None):
         """Fills an ellipse; with `only`, recolours just pixels of that colour."""

@@ -23,6 +23,8 @@ Run:  python3 make_icon.py
 import os
 import struct
 
+from raster import line_points
+
 SIZE = 32
 
 # The classic 16-colour VGA palette, Windows order, as (R, G, B).
@@ -78,20 +80,8 @@ ARM_HALF_WIDTH = 7   # ... this many columns left and right of the vertex
 
 def line(put, x0, y0, x1, y1, c):
     """Bresenham line, both ends included."""
-    dx, dy = abs(x1 - x0), -abs(y1 - y0)
-    sx, sy = (1 if x1 > x0 else -1), (1 if y1 > y0 else -1)
-    err = dx + dy
-    while True:
-        put(x0, y0, c)
-        if x0 == x1 and y0 == y1:
-            return
-        e2 = 2 * err
-        if e2 >= dy:
-            err += dy
-            x0 += sx
-        if e2 <= dx:
-            err += dx
-            y0 += sy
+    for x, y in line_points(x0, y0, x1, y1):
+        put(x, y, c)
 
 
 def build_pixels():

@@ -5,13 +5,11 @@
 #include "platform/Menu.h"
 #include "platform/WinApp.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 
 #include <cstdlib>
 
@@ -141,33 +139,6 @@ QMenuBar* CreateMenuBar(const MenuTemplate& menu, CWnd* pWnd, QWidget* parent)
     return bar;
 }
 
-// Places a window whose template lies at (0, 0) over the middle of its owner, or of the
-// screen's work area when it has none, kept inside the work area.
-void CenterWindow(QWidget* window, QWidget* owner)
-{
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect workArea = screen ? screen->availableGeometry() : QRect();
-    QMargins frame;
-    QRect over = workArea;
-    if (owner) {
-        const QRect ownerFrame = owner->frameGeometry();
-        const QRect ownerClient = owner->geometry();
-        frame = QMargins(
-            ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
-            ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
-        over = ownerFrame;
-    }
-    QRect target(QPoint(0, 0), window->size().grownBy(frame));
-    target.moveCenter(over.center());
-    if (!workArea.isEmpty()) {
-        target.moveRight(std::min(target.right(), workArea.right()));
-        target.moveBottom(std::min(target.bottom(), workArea.bottom()));
-        target.moveLeft(std::max(target.left(), workArea.left()));
-        target.moveTop(std::max(target.top(), workArea.top()));
-    }
-    window->move(target.topLeft());
-}
-
 } // namespace
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -257,7 +228,7 @@ INT_PTR CDialog::DoModal()
     ModalStack().push_back(this);
 
     if (tmpl->x == 0 && tmpl->y == 0)
-        CenterWindow(m_pWindow.get(), ownerWidget);
+        m_pWindow->CentreOver(ownerWidget);
     if (SendMessage(WM_INITDIALOG)) {
         if (CWnd* first = GetNextDlgTabItem(nullptr))
             first->SetFocus();

@@ -4,8 +4,12 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CClientArea::CClientArea(CWnd* pWnd, QWidget* parent) : QWidget(parent), m_pWnd(pWnd) {}
 
@@ -27,6 +31,44 @@ CDialogWindow::CDialogWindow(CWnd* pWnd, QWidget* parent, Qt::WindowFlags flags)
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_pClient);
+}
+
+void CDialogWindow::CentreOver(QWidget* owner)
+{
+    m_bCentre = true;
+    m_pCentreOver = owner;
+    Centre();
+}
+
+void CDialogWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_bCentre) {
+        m_bCentre = false;
+        Centre();
+    }
+}
+
+void CDialogWindow::Centre()
+{
+    QWidget* owner = m_pCentreOver;
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect workArea = screen ? screen->availableGeometry() : QRect();
+    // Before the window is shown its frame is unknown: the owner's frame stands in for it.
+    const QWidget* framed = isVisible() || !owner ? static_cast<const QWidget*>(this) : owner;
+    const QRect outer = framed->frameGeometry();
+    const QRect inner = framed->geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    QRect target(QPoint(0, 0), size().grownBy(frame));
+    target.moveCenter(owner ? owner->frameGeometry().center() : workArea.center());
+    if (!workArea.isEmpty()) {
+        target.moveRight(std::min(target.right(), workArea.right()));
+        target.moveBottom(std::min(target.bottom(), workArea.bottom()));
+        target.moveLeft(std::max(target.left(), workArea.left()));
+        target.moveTop(std::max(target.top(), workArea.top()));
+    }
+    move(target.topLeft());
 }
 
 void CDialogWindow::reject()

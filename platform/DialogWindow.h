@@ -4,6 +4,7 @@
 // Everything the user does to them is turned into the window messages the dialog handles.
 
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 
 #include <vector>
@@ -32,11 +33,17 @@ public:
 
     CClientArea* ClientArea() const { return m_pClient; }
 
+    // Places the window over the middle of its owner, or of the screen's work area when it has
+    // none, kept inside the work area; once more when it is first shown, when the size of its
+    // own frame is known.
+    void CentreOver(QWidget* owner);
+
     // Esc: the Cancel command. Enter reaches OK through the default button.
     void reject() override;
     void accept() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // The close box, Alt+F4 and the window manager's Close: the Close system command.
     void closeEvent(QCloseEvent* event) override;
     // Enter in a dialog without a default button still sends the OK command.
@@ -47,8 +54,12 @@ protected:
 #endif
 
 private:
+    void Centre();
+
     CWnd* m_pWnd;
     CClientArea* m_pClient;
+    bool m_bCentre = false;
+    QPointer<QWidget> m_pCentreOver;
 };
 
 // A radio button drawn as a push button. Checking it releases the other radio buttons of its

@@ -13,7 +13,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
+
+#include <cstdlib>
 
 namespace {
 
@@ -55,6 +58,13 @@ UINT OpenTemplate()
 {
     CDialog* open = CDialog::GetActiveModal();
     return open == MainWindow() || !open ? 0 : open->GetTemplateID();
+}
+
+// Centred within a pixel: odd differences of size cannot split evenly.
+void ExpectCentredOver(const QRect& window, const QRect& over)
+{
+    EXPECT_LE(std::abs(window.center().x() - over.center().x()), 1);
+    EXPECT_LE(std::abs(window.center().y() - over.center().y()), 1);
 }
 
 class SolverAppTest : public ::testing::Test
@@ -106,6 +116,7 @@ TEST_F(SolverAppTest, MainWindowCaptionMenuAndSize)
         EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_FALSE(window->windowIcon().isNull());
         EXPECT_FALSE(window->parentWidget());
+        ExpectCentredOver(window->frameGeometry(), window->screen()->availableGeometry());
 
         QStringList bar;
         for (QAction* action : MenuBar()->actions())
@@ -131,6 +142,8 @@ TEST_F(SolverAppTest, QuadraticOpensOverTheMainWindowWithPlusSignsAndKeepsItsVal
     Start([&] {
         InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) {
             EXPECT_EQ(dlg.GetSafeWidget()->parentWidget(), MainWindow()->GetSafeWidget());
+            ExpectCentredOver(dlg.GetSafeWidget()->frameGeometry(),
+                              MainWindow()->GetSafeWidget()->frameGeometry());
             for (int plus : {IDC_QUAD_PLUS_A, IDC_QUAD_PLUS_B, IDC_QUAD_PLUS_C})
                 EXPECT_TRUE(Button(dlg, plus)->isChecked());
             // The sign reaches its member with the next read, which the typing starts.

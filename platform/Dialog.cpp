@@ -2,6 +2,7 @@
 
 #include "platform/DialogFont.h"
 #include "platform/DialogWindow.h"
+#include "platform/Gdi.h"
 #include "platform/Menu.h"
 #include "platform/WinApp.h"
 
@@ -103,8 +104,10 @@ QWidget* CreateControlWidget(const DialogItem& item, QWidget* parent, const QFon
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if ((item.style & SS_TYPEMASK) == SS_ICON) {
         const UINT iconId = item.text && item.text[0] == '#' ? std::atoi(item.text + 1) : 0;
-        if (const char* path = AfxFindIconPath(iconId))
-            label->setPixmap(QIcon(QString::fromUtf8(path)).pixmap(32, 32));
+        if (const QIcon* icon = AfxIconOf(AfxLoadIcon(iconId))) {
+            const int size = GetSystemMetrics(SM_CXICON);
+            label->setPixmap(icon->pixmap(size, size));
+        }
         return label;
     }
     label->setTextFormat(Qt::PlainText);
@@ -185,7 +188,8 @@ void CDialog::BuildWindow(const DialogTemplate& tmpl, QWidget* owner)
         QWidget* widget = CreateControlWidget(item, client, font, units);
         const CPixelRect r = MapDialogRect(item.x, item.y, item.cx, item.cy, units);
         if ((item.style & SS_TYPEMASK) == SS_ICON && item.ctlClass == CtlClass::Static)
-            widget->setGeometry(r.x, r.y, 32, 32); // an icon control takes the icon's size
+            widget->setGeometry(r.x, r.y, GetSystemMetrics(SM_CXICON),
+                                GetSystemMetrics(SM_CYICON)); // it takes the icon's size
         else
             widget->setGeometry(r.x, r.y, r.cx, r.cy);
         if (item.style & WS_GROUP)

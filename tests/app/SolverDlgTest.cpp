@@ -82,8 +82,8 @@ protected:
             auto* window = qobject_cast<QDialog*>(main->GetSafeWidget());
             QObject::connect(window, &QDialog::finished, [&](int r) { result = r; });
             script();
-            if (MainWindow() && MainWindow()->GetSafeWidget()->isVisible())
-                MainWindow()->EndDialog(IDABORT);
+            if (MainWindow())
+                EndIfOpen(*MainWindow(), IDABORT);
         });
         EXPECT_FALSE(theApp.InitInstance());
         EXPECT_EQ(AfxGetMainWnd(), nullptr);
@@ -99,8 +99,7 @@ protected:
             if (!open || open == MainWindow())
                 return;
             script(*open);
-            if (open->GetSafeWidget()->isVisible())
-                open->EndDialog(IDCANCEL);
+            EndIfOpen(*open, IDCANCEL);
         });
     }
 

@@ -36,6 +36,12 @@ void Activate(QWidget* window)
         ADD_FAILURE() << "the window did not become the active window";
 }
 
+void EndIfOpen(CDialog& dlg, int nResult)
+{
+    if (dlg.GetSafeWidget() && dlg.GetSafeWidget()->isVisible())
+        dlg.EndDialog(nResult);
+}
+
 void WhenModal(const std::function<void()>& script)
 {
     QTimer::singleShot(0, qApp, script);
@@ -48,9 +54,7 @@ INT_PTR RunModal(CDialog& dlg, const std::function<void()>& script)
         // an earlier test left active.
         Activate(dlg.GetSafeWidget());
         script();
-        // A dialog that has ended is hidden, its modal loop about to return.
-        if (dlg.GetSafeWidget() && dlg.GetSafeWidget()->isVisible())
-            dlg.EndDialog(IDABORT);
+        EndIfOpen(dlg, IDABORT);
     });
     QTimer watchdog;
     watchdog.setSingleShot(true);

@@ -54,6 +54,10 @@ INT_PTR RunModal(CDialog& dlg, const std::function<void()>& script);
 // window does not become active.
 void Activate(QWidget* window);
 
+// Ends a dialog that is still open with nResult; a dialog that has ended already is hidden,
+// its modal loop about to return, and is left alone.
+void EndIfOpen(CDialog& dlg, int nResult);
+
 // Runs the script once the modal loop about to start (by the caller's next step) is running.
 void WhenModal(const std::function<void()>& script);
 

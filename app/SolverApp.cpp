@@ -1,8 +1,11 @@
 #include "app/SolverApp.h"
 
 #include "app/SolverDlg.h"
+#include "res/ResourceTable.h"
 
 CSolverApp theApp;
+
+CSolverApp::CSolverApp() : CWinApp(&TalvaneResources()) {}
 
 CSolverApp::~CSolverApp() = default;
 

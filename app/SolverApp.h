@@ -6,7 +6,7 @@
 class CSolverApp : public CWinApp
 {
 public:
-    CSolverApp() = default;
+    CSolverApp();
     ~CSolverApp() override;
 
     BOOL InitInstance() override;

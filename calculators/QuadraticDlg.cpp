@@ -1,26 +1,14 @@
 #include "calculators/QuadraticDlg.h"
 
 #include "forms/Bindings.h"
-#include "forms/NumberFormat.h"
+#include "forms/ResultText.h"
 #include "forms/SignedValue.h"
 #include "res/resource.h"
-
-#include <cmath>
 
 namespace {
 constexpr double kMaxCoefficient = 9999999;
 constexpr const char* kNegativeDiscriminant = "Дискриминант меньше нуля!";
 } // namespace
-
-QuadraticRoots SolveQuadratic(double a, double b, double c)
-{
-    const double d = b * b - (c * a) * 4;
-    if (!(d >= 0))
-        return {true, 0, 0};
-    const double s = std::sqrt(d);
-    // No test of a = 0: the divisions then give the infinities and not-a-numbers the user sees.
-    return {false, CanonicalResult((s - b) / (2 * a)), CanonicalResult(((-b) - s) / (2 * a))};
-}
 
 CQuadraticDlg::CQuadraticDlg(CWnd* pParent) : CDialog(IDD_QUADRATIC, pParent) {}
 
@@ -65,8 +53,8 @@ void CQuadraticDlg::OnAnswer()
         UpdateData(FALSE);
         return;
     }
-    const CString x1 = FormatResult(roots.x1);
-    const CString x2 = FormatResult(roots.x2);
+    const CString x1 = ResultText(roots.x1);
+    const CString x2 = ResultText(roots.x2);
     UpdateData(TRUE);
     m_strX1 = x1;
     m_strX2 = x2;

@@ -1,16 +1,7 @@
 #pragma once
 
+#include "calculators/Quadratic.h"
 #include "platform/Dialog.h"
-
-// The two real roots of A·x² + B·x + C = 0, from signed coefficients.
-struct QuadraticRoots
-{
-    bool negativeDiscriminant; // also when the discriminant is not a number
-    double x1;                 // (√D − b) / (2a)
-    double x2;                 // (−b − √D) / (2a)
-};
-
-QuadraticRoots SolveQuadratic(double a, double b, double c);
 
 // The quadratic equation calculator.
 class CQuadraticDlg : public CDialog

@@ -10,9 +10,10 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationVersion(QString::fromUtf8(AfxGetResourceTable().version));
-    AfxInitToolkit();
     CWinApp* app = AfxGetApp();
+    if (const ResourceTable* resources = AfxGetResourceTable())
+        QApplication::setApplicationVersion(QString::fromUtf8(resources->version));
+    AfxInitToolkit();
     if (!app || !app->InitInstance())
         return 0;
     return app->Run();

@@ -122,26 +122,3 @@ void CRadioPushButton::nextCheckState()
             other->setChecked(false);
     }
 }
-
-#ifdef _WIN32
-bool CDialogWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
-{
-    // A native MSG: the message number and its parameters, laid out as the platform does.
-    struct NativeMessage
-    {
-        void* hwnd;
-        unsigned int message;
-        WPARAM wParam;
-        LPARAM lParam;
-    };
-    const auto* msg = static_cast<const NativeMessage*>(message);
-    constexpr unsigned int kSysCommand = WM_SYSCOMMAND;
-    if (eventType == "windows_generic_MSG" && msg->message == kSysCommand &&
-        (msg->wParam & 0xFFF0) < 0xF000) {
-        m_pWnd->SendMessage(WM_SYSCOMMAND, msg->wParam, msg->lParam);
-        *result = 0;
-        return true;
-    }
-    return QDialog::nativeEvent(eventType, message, result);
-}
-#endif

@@ -48,10 +48,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Enter in a dialog without a default button still sends the OK command.
     void keyPressEvent(QKeyEvent* event) override;
-#ifdef _WIN32
-    // The program's own items of the native system menu arrive as WM_SYSCOMMAND.
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
-#endif
 
 private:
     void Centre();

@@ -4,10 +4,9 @@
 
 #include <vector>
 
-// A window's system menu. Where the platform shows the window manager's own window menu to
-// the program (Windows), the items are appended to that menu; elsewhere the window offers the
-// same items as its context menu. Either way, choosing an item sends WM_SYSCOMMAND with the
-// item's number.
+// A window's system menu. The window manager's own window menu is out of the program's reach,
+// so the window offers the same items as its context menu; choosing an item sends WM_SYSCOMMAND
+// with the item's number.
 class CMenu
 {
 public:
@@ -26,9 +25,6 @@ public:
     BOOL AppendMenu(UINT nFlags, UINT nIDNewItem = 0, const char* lpszNewItem = nullptr);
 
     const std::vector<Item>& GetItems() const { return m_items; }
-
-    // The platform's native menu the items also go to, or null.
-    void* m_hNativeMenu = nullptr;
 
 private:
     std::vector<Item> m_items;

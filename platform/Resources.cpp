@@ -1,53 +1,67 @@
 #include "platform/Resources.h"
 
+#include <type_traits>
+
 namespace {
 
-template<class T>
-const T* FindById(std::span<const T* const> table, UINT nID)
+const ResourceTable* g_pTable = nullptr;
+
+// The entry numbered nID among entries (held by value or through pointers), or null.
+template<class Entries>
+auto FindById(const Entries& entries, UINT nID)
 {
-    for (const T* entry : table) {
+    using Held = typename Entries::value_type;
+    using Entry = std::remove_cv_t<std::remove_pointer_t<Held>>;
+    for (const Held& held : entries) {
+        const Entry* entry = nullptr;
+        if constexpr (std::is_pointer_v<Held>)
+            entry = held;
+        else
+            entry = &held;
         if (entry->id == nID)
             return entry;
     }
-    return nullptr;
-}
-
-const char* FindPath(std::span<const ImageEntry> table, UINT nID)
-{
-    for (const ImageEntry& entry : table) {
-        if (entry.id == nID)
-            return entry.path;
-    }
-    return nullptr;
+    return static_cast<const Entry*>(nullptr);
 }
 
 } // namespace
 
+const ResourceTable* AfxSetResourceTable(const ResourceTable* pTable)
+{
+    const ResourceTable* previous = g_pTable;
+    g_pTable = pTable;
+    return previous;
+}
+
+const ResourceTable* AfxGetResourceTable()
+{
+    return g_pTable;
+}
+
 const DialogTemplate* AfxFindDialogTemplate(UINT nID)
 {
-    return FindById(AfxGetResourceTable().dialogs, nID);
+    return g_pTable ? FindById(g_pTable->dialogs, nID) : nullptr;
 }
 
 const MenuTemplate* AfxFindMenu(UINT nID)
 {
-    return FindById(AfxGetResourceTable().menus, nID);
+    return g_pTable ? FindById(g_pTable->menus, nID) : nullptr;
 }
 
 const char* AfxFindString(UINT nID)
 {
-    for (const StringEntry& entry : AfxGetResourceTable().strings) {
-        if (entry.id == nID)
-            return entry.text;
-    }
-    return nullptr;
+    const StringEntry* entry = g_pTable ? FindById(g_pTable->strings, nID) : nullptr;
+    return entry ? entry->text : nullptr;
 }
 
 const char* AfxFindIconPath(UINT nID)
 {
-    return FindPath(AfxGetResourceTable().icons, nID);
+    const ImageEntry* entry = g_pTable ? FindById(g_pTable->icons, nID) : nullptr;
+    return entry ? entry->path : nullptr;
 }
 
 const char* AfxFindBitmapPath(UINT nID)
 {
-    return FindPath(AfxGetResourceTable().bitmaps, nID);
+    const ImageEntry* entry = g_pTable ? FindById(g_pTable->bitmaps, nID) : nullptr;
+    return entry ? entry->path : nullptr;
 }

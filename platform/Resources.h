@@ -81,8 +81,11 @@ struct ResourceTable
     const char* version; // the program's version, "3.0.0.1"
 };
 
-// Defined by the program's resource module.
-const ResourceTable& AfxGetResourceTable();
+// The resources the framework finds by number: the program hands its table over at start-up
+// (a test hands over its own). Returns the table handed over before.
+const ResourceTable* AfxSetResourceTable(const ResourceTable* pTable);
+// The table in use, or null before one has been handed over.
+const ResourceTable* AfxGetResourceTable();
 
 // Each returns null when the program has no resource of that number.
 const DialogTemplate* AfxFindDialogTemplate(UINT nID);

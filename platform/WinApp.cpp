@@ -34,10 +34,12 @@ CHelpViewer AfxSetHelpViewer(CHelpViewer viewer)
     return previous;
 }
 
-CWinApp::CWinApp()
+CWinApp::CWinApp(const ResourceTable* pResources)
 {
     // Runs during static initialisation: nothing of the toolkit may be touched here.
     g_pApp = this;
+    if (pResources)
+        AfxSetResourceTable(pResources);
 }
 
 CWinApp::~CWinApp()

@@ -2,6 +2,7 @@
 
 #include "platform/CmdTarget.h"
 #include "platform/Gdi.h"
+#include "platform/Resources.h"
 #include "platform/String.h"
 
 #include <functional>
@@ -14,7 +15,8 @@ class CWnd;
 class CWinApp : public CCmdTarget
 {
 public:
-    CWinApp();
+    // The program's resources, handed to the framework (see AfxSetResourceTable).
+    explicit CWinApp(const ResourceTable* pResources = nullptr);
     ~CWinApp() override;
 
     virtual BOOL InitInstance();

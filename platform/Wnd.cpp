@@ -4,7 +4,6 @@
 #include "platform/Gdi.h"
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
-#include "platform/NativeSystemMenu.h"
 #include "platform/NotifyLockout.h"
 #include "platform/WinApp.h"
 
@@ -247,17 +246,13 @@ CMenu* CWnd::GetSystemMenu(BOOL)
     if (!m_pWidget || !m_pWidget->isWindow() || !(m_dwStyle & WS_SYSMENU))
         return nullptr;
     if (!m_pSystemMenu) {
+        // The window manager's own commands, as the stand-in offers them.
         m_pSystemMenu = std::make_unique<CMenu>();
-        m_pSystemMenu->m_hNativeMenu =
-            NativeGetSystemMenu(reinterpret_cast<void*>(m_pWidget->winId()));
-        if (!m_pSystemMenu->m_hNativeMenu) {
-            // The window manager's own commands, as the stand-in offers them.
-            m_pSystemMenu->AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
-            m_pSystemMenu->AppendMenu(MF_STRING, SC_MOVE, "&Move");
-            if (m_dwStyle & WS_MINIMIZEBOX)
-                m_pSystemMenu->AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
-            m_pSystemMenu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
-        }
+        m_pSystemMenu->AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
+        m_pSystemMenu->AppendMenu(MF_STRING, SC_MOVE, "&Move");
+        if (m_dwStyle & WS_MINIMIZEBOX)
+            m_pSystemMenu->AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
+        m_pSystemMenu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
     }
     return m_pSystemMenu.get();
 }
@@ -265,7 +260,7 @@ CMenu* CWnd::GetSystemMenu(BOOL)
 void CWnd::TrackSystemMenu(int xScreen, int yScreen)
 {
     CMenu* systemMenu = GetSystemMenu(FALSE);
-    if (!systemMenu || systemMenu->m_hNativeMenu)
+    if (!systemMenu)
         return;
     QMenu popup(m_pWidget);
     const bool minimized = m_pWidget->isMinimized();

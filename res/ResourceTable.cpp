@@ -1,6 +1,6 @@
 // The program's resource module: every template, menu, string and image by number.
 
-#include "platform/Resources.h"
+#include "res/ResourceTable.h"
 
 #include "res/Strings.h"
 #include "res/Templates.h"
@@ -30,7 +30,7 @@ const ImageEntry kBitmaps[] = {
 
 } // namespace
 
-const ResourceTable& AfxGetResourceTable()
+const ResourceTable& TalvaneResources()
 {
     static const ResourceTable table = {
         kDialogs, kMenus, {kStringTable, kStringCount}, kIcons, kBitmaps, TALVANE_VERSION_DOTTED,

@@ -1,7 +1,6 @@
 #pragma once
 
-// The program's version information. Plain definitions, so that the Windows resource script
-// can include them as well as the C++ sources.
+// The program's version information, as plain definitions.
 
 #define TALVANE_VERSION_BINARY 3, 0, 0, 1
 #define TALVANE_VERSION_STRING "3, 0, 0, 1"

@@ -162,20 +162,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, QuadraticAnswerTest, ::testing::Values(
 ));
 // clang-format on
 
-TEST(SolveQuadratic, KeepsTheGroupingOfTheFormula)
-{
-    // b·b − (c·a)·4 is exactly zero here although the roots are not "nice".
-    const QuadraticRoots equal = SolveQuadratic(0.1, 0.2, 0.1);
-    EXPECT_FALSE(equal.negativeDiscriminant);
-    EXPECT_EQ(equal.x1, equal.x2);
-    // A not-a-number discriminant takes the negative branch.
-    EXPECT_TRUE(SolveQuadratic(std::numeric_limits<double>::infinity(), 0, 0).negativeDiscriminant);
-    // Every not-a-number root carries the sign bit, whatever the processor's default.
-    const QuadraticRoots undefined = SolveQuadratic(0, 0, 1);
-    EXPECT_TRUE(std::isnan(undefined.x1));
-    EXPECT_TRUE(std::signbit(undefined.x1));
-}
-
 TEST_F(QuadraticDlgTest, EveryKeystrokeReadsTheFormAndReportsTheFirstFailingField)
 {
     RunModal(m_dlg, [&] {

@@ -1,0 +1,16 @@
+#pragma once
+
+// The quadratic calculator's arithmetic, without any window: shared by the dialog and by every
+// other front end.
+
+// The two real roots of A·x² + B·x + C = 0, from signed coefficients.
+struct QuadraticRoots
+{
+    bool negativeDiscriminant; // also when the discriminant is not a number
+    double x1;                 // (√D − b) / (2a)
+    double x2;                 // (−b − √D) / (2a)
+};
+
+// D = b·b − (c·a)·4 in that grouping. There is no test of a = 0: the divisions then give the
+// infinities and not-a-numbers the user sees.
+QuadraticRoots SolveQuadratic(double a, double b, double c);

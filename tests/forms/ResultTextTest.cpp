@@ -1,0 +1,39 @@
+// Every computed value reaches a result field through ResultText: a not-a-number of any sign or
+// payload shows as the one that invalid operations give.
+
+#include "forms/ResultText.h"
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+double FromBits(std::uint64_t bits)
+{
+    return std::bit_cast<double>(bits);
+}
+
+TEST(ResultText, EveryNotANumberShowsAsIndefinite)
+{
+    // An operand's own not-a-number passes through x86 arithmetic unchanged, with its sign and
+    // payload; the formatter alone would write these as 1.#QNAN, -1.#QNAN or 1.#SNAN.
+    for (const std::uint64_t bits : {0x7FF8'0000'0000'0000ULL, 0x7FF8'0000'0000'1234ULL,
+                                     0xFFF8'0000'0000'0001ULL, 0x7FF0'0000'0000'0001ULL}) {
+        SCOPED_TRACE(bits);
+        EXPECT_EQ(ResultText(FromBits(bits)), "-1.#IND");
+    }
+    EXPECT_EQ(ResultText(std::numeric_limits<double>::quiet_NaN()), "-1.#IND");
+}
+
+TEST(ResultText, NumbersAndInfinitiesAreFormatted)
+{
+    EXPECT_EQ(ResultText(1953125), "1.95313e+006");
+    EXPECT_EQ(ResultText(-0.0), "0");
+    EXPECT_EQ(ResultText(std::numeric_limits<double>::infinity()), "1.#INF");
+    EXPECT_EQ(ResultText(-std::numeric_limits<double>::infinity()), "-1.#INF");
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+#include "calculators/System3.h"

@@ -1,0 +1,1 @@
+#include "calculators/System4.h"

@@ -61,9 +61,7 @@ BOOL CSolverDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
 
     // Every sign pair of every calculator first shows "+".
-    m_dlgQuadratic.m_nSignA = 0;
-    m_dlgQuadratic.m_nSignB = 0;
-    m_dlgQuadratic.m_nSignC = 0;
+    SetSignsToPlus(m_dlgQuadratic, CQuadraticDlg::kOperands);
 
     return TRUE;
 }

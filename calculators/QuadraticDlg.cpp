@@ -1,6 +1,5 @@
 #include "calculators/QuadraticDlg.h"
 
-#include "forms/Bindings.h"
 #include "forms/ResultText.h"
 #include "forms/SignedValue.h"
 #include "res/resource.h"
@@ -10,29 +9,37 @@ constexpr double kMaxCoefficient = 9999999;
 constexpr const char* kNegativeDiscriminant = "Дискриминант меньше нуля!";
 } // namespace
 
+// clang-format off
+const COperand<CQuadraticDlg> CQuadraticDlg::kOperands[3] = {
+    // name field  magnitude                 bound            "+"         sign
+    {"A",  IDC_A,  &CQuadraticDlg::m_dA,     kMaxCoefficient, IDC_PLUS_A, &CQuadraticDlg::m_nSignA},
+    {"B",  IDC_B,  &CQuadraticDlg::m_dB,     kMaxCoefficient, IDC_PLUS_B, &CQuadraticDlg::m_nSignB},
+    {"C",  IDC_C,  &CQuadraticDlg::m_dC,     kMaxCoefficient, IDC_PLUS_C, &CQuadraticDlg::m_nSignC},
+};
+
+const CResultField<CQuadraticDlg> CQuadraticDlg::kResults[2] = {
+    {"X1", IDC_X1, &CQuadraticDlg::m_strX1},
+    {"X2", IDC_X2, &CQuadraticDlg::m_strX2},
+};
+// clang-format on
+
 CQuadraticDlg::CQuadraticDlg(CWnd* pParent) : CDialog(IDD_QUADRATIC, pParent) {}
 
 CQuadraticDlg::~CQuadraticDlg() = default;
 
 void CQuadraticDlg::DoDataExchange(CDataExchange* pDX)
 {
-    // clang-format off
-    DDX_Text(pDX, IDC_QUAD_A, m_dA);           DDV_MinMaxDouble(pDX, m_dA, 0, kMaxCoefficient);
-    DDX_Text(pDX, IDC_QUAD_B, m_dB);           DDV_MinMaxDouble(pDX, m_dB, 0, kMaxCoefficient);
-    DDX_Text(pDX, IDC_QUAD_C, m_dC);           DDV_MinMaxDouble(pDX, m_dC, 0, kMaxCoefficient);
-    DDX_Radio(pDX, IDC_QUAD_PLUS_A, m_nSignA);
-    DDX_Radio(pDX, IDC_QUAD_PLUS_B, m_nSignB);
-    DDX_Radio(pDX, IDC_QUAD_PLUS_C, m_nSignC);
-    DDX_Text(pDX, IDC_QUAD_X1, m_strX1);
-    DDX_Text(pDX, IDC_QUAD_X2, m_strX2);
-    // clang-format on
+    // The three magnitudes with their checks, the three signs, then the results.
+    DDX_Magnitudes(pDX, *this, kOperands);
+    DDX_Signs(pDX, *this, kOperands);
+    DDX_Results(pDX, *this, kResults);
 }
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CQuadraticDlg, CDialog)
-    ON_EN_CHANGE(IDC_QUAD_A,  OnChangeMagnitude)
-    ON_EN_CHANGE(IDC_QUAD_B,  OnChangeMagnitude)
-    ON_EN_CHANGE(IDC_QUAD_C,  OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A,  OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_B,  OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_C,  OnChangeMagnitude)
     ON_BN_CLICKED(IDC_ANSWER, OnAnswer)
 END_MESSAGE_MAP()
 // clang-format on

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/Quadratic.h"
+#include "forms/Operands.h"
 #include "platform/Dialog.h"
 
 // The quadratic equation calculator.
@@ -18,6 +19,10 @@ public:
     int m_nSignC = -1;
     CString m_strX1;
     CString m_strX2;
+
+    // The operands and the results, in the order the form is exchanged.
+    static const COperand<CQuadraticDlg> kOperands[3];
+    static const CResultField<CQuadraticDlg> kResults[2];
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

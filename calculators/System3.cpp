@@ -1,1 +1,47 @@
 #include "calculators/System3.h"
+
+#include <cmath>
+
+System3Solution SolveSystem3(const std::array<std::array<double, 3>, 3>& a,
+                             const std::array<double, 3>& k, System3Steps* steps)
+{
+    const double a11 = a[0][0], a12 = a[0][1], a13 = a[0][2];
+    const double a21 = a[1][0], a22 = a[1][1], a23 = a[1][2];
+    const double a31 = a[2][0], a32 = a[2][1], a33 = a[2][2];
+    const double k1 = k[0], k2 = k[1], k3 = k[2];
+
+    const double m1 = a22 * a33 - a23 * a32;
+    const double m2 = a21 * a33 - a23 * a31;
+    const double m3 = a21 * a32 - a22 * a31;
+    const double det = (a11 * m1 - a12 * m2) + a13 * m3;
+    if (steps) {
+        *steps = {};
+        steps->m1 = m1;
+        steps->m2 = m2;
+        steps->m3 = m3;
+        steps->det = det;
+    }
+    // No tolerance: any nonzero value divides, however small. A not-a-number determinant (from
+    // an infinite operand) cannot divide either.
+    if (det == 0.0 || std::isnan(det)) {
+        return {true, det, 0, 0, 0};
+    }
+
+    const double p = k2 * a33 - k3 * a23;
+    const double q = k2 * a32;
+    const double r = k3 * a22;
+    const double s = k3 * a21 - k2 * a31;
+    const double nx = (k1 * m1 - a12 * p) + a13 * (q - r);
+    const double ny = a13 * s + (a11 * p - k1 * m2);
+    const double nz = k1 * m3 + (a11 * (r - q) - a12 * s);
+    if (steps) {
+        steps->p = p;
+        steps->q = q;
+        steps->r = r;
+        steps->s = s;
+        steps->nx = nx;
+        steps->ny = ny;
+        steps->nz = nz;
+    }
+    return {false, det, nx / det, ny / det, nz / det};
+}

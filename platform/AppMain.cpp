@@ -7,8 +7,50 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The program's version, from its resources; the table is handed over by the application
+// object's constructor, which has run before main().
+const char* ProgramVersion()
+{
+    const ResourceTable* resources = AfxGetResourceTable();
+    return resources && resources->version ? resources->version : "";
+}
+
+// --version and --help answer on the terminal and end the program before any window or display
+// connection exists, so that they work without a desktop. Every other argument is left alone, as
+// it always was. Returns true when one of them was answered.
+bool AnswerInformationOption(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("Talvane %s\n", ProgramVersion());
+            return true;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("Использование: Talvane [--help | --version]\n"
+                        "\n"
+                        "Talvane — калькулятор для школьных упражнений: квадратное уравнение,\n"
+                        "степень и корень, системы линейных уравнений с тремя и четырьмя\n"
+                        "неизвестными. Без аргументов открывает главное окно.\n"
+                        "\n"
+                        "  --help     показать эту справку и выйти\n"
+                        "  --version  показать версию программы и выйти\n");
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (AnswerInformationOption(argc, argv))
+        return std::fflush(stdout) == 0 ? 0 : 1;
     QApplication application(argc, argv);
     CWinApp* app = AfxGetApp();
     if (const ResourceTable* resources = AfxGetResourceTable())

@@ -143,19 +143,19 @@ TEST_F(SolverAppTest, QuadraticOpensOverTheMainWindowWithPlusSignsAndKeepsItsVal
             EXPECT_EQ(dlg.GetSafeWidget()->parentWidget(), MainWindow()->GetSafeWidget());
             ExpectCentredOver(dlg.GetSafeWidget()->frameGeometry(),
                               MainWindow()->GetSafeWidget()->frameGeometry());
-            for (int plus : {IDC_QUAD_PLUS_A, IDC_QUAD_PLUS_B, IDC_QUAD_PLUS_C})
+            for (int plus : {IDC_PLUS_A, IDC_PLUS_B, IDC_PLUS_C})
                 EXPECT_TRUE(Button(dlg, plus)->isChecked());
             // The sign reaches its member with the next read, which the typing starts.
-            Click(Button(dlg, IDC_QUAD_MINUS_B));
-            TypeOver(Edit(dlg, IDC_QUAD_A), "2.50");
+            Click(Button(dlg, IDC_MINUS_B));
+            TypeOver(Edit(dlg, IDC_A), "2.50");
         });
         Choose(QStringLiteral("Квадратное"));
         EXPECT_EQ(OpenTemplate(), 0u);
 
         InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) {
-            EXPECT_EQ(Edit(dlg, IDC_QUAD_A)->text(), "2.5");
-            EXPECT_TRUE(Button(dlg, IDC_QUAD_MINUS_B)->isChecked());
-            EXPECT_FALSE(Button(dlg, IDC_QUAD_PLUS_B)->isChecked());
+            EXPECT_EQ(Edit(dlg, IDC_A)->text(), "2.5");
+            EXPECT_TRUE(Button(dlg, IDC_MINUS_B)->isChecked());
+            EXPECT_FALSE(Button(dlg, IDC_PLUS_B)->isChecked());
         });
         Choose(QStringLiteral("Квадратное"));
     });
@@ -177,7 +177,7 @@ TEST_F(SolverAppTest, ExitAsksAndOnlyYesEnds)
 {
     m_boxes.answers = {IDNO, IDYES};
     const INT_PTR result = Start([&] {
-        InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) { TypeOver(Edit(dlg, IDC_QUAD_C), "7"); });
+        InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) { TypeOver(Edit(dlg, IDC_C), "7"); });
         Choose(QStringLiteral("Квадратное"));
 
         Choose(QStringLiteral("Выход"));
@@ -338,10 +338,10 @@ TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
         EXPECT_TRUE(requests[0].ends_with("/Talvane.hlp")) << requests[0];
 
         InNextDialog(IDD_QUADRATIC, [&](CDialog& dlg) {
-            QTest::keyClick(Edit(dlg, IDC_QUAD_B), Qt::Key_F1);
+            QTest::keyClick(Edit(dlg, IDC_B), Qt::Key_F1);
             EXPECT_EQ(requests.size(), 2u);
             EXPECT_TRUE(dlg.GetSafeWidget()->isVisible());
-            EXPECT_EQ(Edit(dlg, IDC_QUAD_B)->text(), "0");
+            EXPECT_EQ(Edit(dlg, IDC_B)->text(), "0");
         });
         Choose(QStringLiteral("Квадратное"));
     });
@@ -351,7 +351,7 @@ TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
 TEST_F(SolverAppTest, MessageBoxesAreCaptionedTalvane)
 {
     Start([&] {
-        InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) { TypeOver(Edit(dlg, IDC_QUAD_A), "x"); });
+        InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) { TypeOver(Edit(dlg, IDC_A), "x"); });
         Choose(QStringLiteral("Квадратное"));
     });
     ASSERT_EQ(m_boxes.Requests().size(), 1u);

@@ -43,11 +43,11 @@ protected:
     // As the main window leaves it before the first opening: every sign at "+".
     QuadraticDlgTest() { m_dlg.m_nSignA = m_dlg.m_nSignB = m_dlg.m_nSignC = 0; }
 
-    QLineEdit* A() const { return Edit(m_dlg, IDC_QUAD_A); }
-    QLineEdit* B() const { return Edit(m_dlg, IDC_QUAD_B); }
-    QLineEdit* C() const { return Edit(m_dlg, IDC_QUAD_C); }
-    QLineEdit* X1() const { return Edit(m_dlg, IDC_QUAD_X1); }
-    QLineEdit* X2() const { return Edit(m_dlg, IDC_QUAD_X2); }
+    QLineEdit* A() const { return Edit(m_dlg, IDC_A); }
+    QLineEdit* B() const { return Edit(m_dlg, IDC_B); }
+    QLineEdit* C() const { return Edit(m_dlg, IDC_C); }
+    QLineEdit* X1() const { return Edit(m_dlg, IDC_X1); }
+    QLineEdit* X2() const { return Edit(m_dlg, IDC_X2); }
     void Answer() const { Click(Button(m_dlg, IDC_ANSWER)); }
     // Types a signed coefficient: its magnitude, and "--" for a negative one.
     void Enter(QLineEdit* field, int plusId, const QString& value) const
@@ -67,7 +67,7 @@ TEST_F(QuadraticDlgTest, FirstOpeningShowsZerosPlusSignsEmptyResultsAndFocusOnOk
         EXPECT_EQ(m_dlg.GetSafeWidget()->windowTitle(), QStringLiteral("Квадратное уравнение"));
         for (QLineEdit* field : {A(), B(), C()})
             EXPECT_EQ(field->text(), "0");
-        for (int plus : {IDC_QUAD_PLUS_A, IDC_QUAD_PLUS_B, IDC_QUAD_PLUS_C}) {
+        for (int plus : {IDC_PLUS_A, IDC_PLUS_B, IDC_PLUS_C}) {
             EXPECT_TRUE(Button(m_dlg, plus)->isChecked());
             EXPECT_FALSE(Button(m_dlg, plus + 1)->isChecked());
         }
@@ -88,13 +88,13 @@ TEST_F(QuadraticDlgTest, TemplateTextsAndLayout)
 {
     RunModal(m_dlg, [&] {
         const auto label = [&](int id) { return Control<QLabel>(m_dlg, id)->text(); };
-        EXPECT_EQ(label(IDC_QUAD_EQUATION), QStringLiteral("Уравнение:  Ax^2+Bx+c=0"));
-        EXPECT_EQ(label(IDC_QUAD_LABEL_A), " A =");
-        EXPECT_EQ(label(IDC_QUAD_LABEL_B), "B =");
-        EXPECT_EQ(label(IDC_QUAD_LABEL_C), "C = ");
+        EXPECT_EQ(label(IDC_EQUATION), QStringLiteral("Уравнение:  Ax^2+Bx+c=0"));
+        EXPECT_EQ(label(IDC_LABEL_A), " A =");
+        EXPECT_EQ(label(IDC_LABEL_B), "B =");
+        EXPECT_EQ(label(IDC_LABEL_C), "C = ");
         EXPECT_EQ(Button(m_dlg, IDCANCEL)->text(), QStringLiteral("Отмена"));
         EXPECT_EQ(Button(m_dlg, IDC_ANSWER)->text(), QStringLiteral("Ответ"));
-        EXPECT_EQ(Button(m_dlg, IDC_QUAD_MINUS_B)->text(), "--");
+        EXPECT_EQ(Button(m_dlg, IDC_MINUS_B)->text(), "--");
         EXPECT_TRUE(Control<QPushButton>(m_dlg, IDOK)->isDefault());
 
         // With the classic face's base units (6 x 13) a dialog unit is 1.5 x 1.625 pixels.
@@ -132,9 +132,9 @@ TEST_P(QuadraticAnswerTest, ShowsRootsOrTheNegativeDiscriminant)
 {
     const AnswerCase& row = GetParam();
     RunModal(m_dlg, [&] {
-        Enter(A(), IDC_QUAD_PLUS_A, row.a);
-        Enter(B(), IDC_QUAD_PLUS_B, row.b);
-        Enter(C(), IDC_QUAD_PLUS_C, row.c);
+        Enter(A(), IDC_PLUS_A, row.a);
+        Enter(B(), IDC_PLUS_B, row.b);
+        Enter(C(), IDC_PLUS_C, row.c);
         Answer();
         EXPECT_EQ(X1()->text(), row.x1);
         EXPECT_EQ(X2()->text(), row.x2);
@@ -231,9 +231,9 @@ TEST_F(QuadraticDlgTest, MessageBoxComesFirstWithCaptionIconAndLockOut)
 TEST_F(QuadraticDlgTest, WritesNeverReachTheChangeHandler)
 {
     RunModal(m_dlg, [&] {
-        Enter(A(), IDC_QUAD_PLUS_A, "1.50");
-        Enter(B(), IDC_QUAD_PLUS_B, "-10.0");
-        Enter(C(), IDC_QUAD_PLUS_C, "0");
+        Enter(A(), IDC_PLUS_A, "1.50");
+        Enter(B(), IDC_PLUS_B, "-10.0");
+        Enter(C(), IDC_PLUS_C, "0");
         const int readsBefore = m_dlg.reads;
         // The write changes A and B to their 15-digit forms and both result fields; had any of
         // those changes run a read, the read would have put the old results back.
@@ -278,8 +278,8 @@ TEST_F(QuadraticDlgTest, SignPairWithNeitherButtonPressed)
 {
     m_dlg.m_nSignB = -1;
     RunModal(m_dlg, [&] {
-        EXPECT_FALSE(Button(m_dlg, IDC_QUAD_PLUS_B)->isChecked());
-        EXPECT_FALSE(Button(m_dlg, IDC_QUAD_MINUS_B)->isChecked());
+        EXPECT_FALSE(Button(m_dlg, IDC_PLUS_B)->isChecked());
+        EXPECT_FALSE(Button(m_dlg, IDC_MINUS_B)->isChecked());
         TypeOver(A(), "1");
         TypeOver(B(), "3");
         TypeOver(C(), "2");
@@ -289,10 +289,10 @@ TEST_F(QuadraticDlgTest, SignPairWithNeitherButtonPressed)
         EXPECT_EQ(X2()->text(), "-2");
 
         // A click presses one button of the pair and releases the other; Answer reads it.
-        Click(Button(m_dlg, IDC_QUAD_MINUS_B));
-        Click(Button(m_dlg, IDC_QUAD_PLUS_B));
-        Click(Button(m_dlg, IDC_QUAD_MINUS_B));
-        EXPECT_FALSE(Button(m_dlg, IDC_QUAD_PLUS_B)->isChecked());
+        Click(Button(m_dlg, IDC_MINUS_B));
+        Click(Button(m_dlg, IDC_PLUS_B));
+        Click(Button(m_dlg, IDC_MINUS_B));
+        EXPECT_FALSE(Button(m_dlg, IDC_PLUS_B)->isChecked());
         Answer();
         EXPECT_EQ(m_dlg.m_nSignB, 1);
         EXPECT_EQ(X1()->text(), "2");
@@ -303,9 +303,9 @@ TEST_F(QuadraticDlgTest, SignPairWithNeitherButtonPressed)
 TEST_F(QuadraticDlgTest, AnswerShowsAWrongFieldsMessageTwiceThenItsValue)
 {
     RunModal(m_dlg, [&] {
-        Enter(A(), IDC_QUAD_PLUS_A, "1");
-        Enter(B(), IDC_QUAD_PLUS_B, "-3");
-        Enter(C(), IDC_QUAD_PLUS_C, "2");
+        Enter(A(), IDC_PLUS_A, "1");
+        Enter(B(), IDC_PLUS_B, "-3");
+        Enter(C(), IDC_PLUS_C, "2");
         TypeOver(A(), "q");
         m_boxes.Clear();
         Answer();
@@ -329,9 +329,9 @@ TEST_F(QuadraticDlgTest, AnswerShowsAWrongFieldsMessageTwiceThenItsValue)
 TEST_F(QuadraticDlgTest, OkClearsResultsCancelKeepsThemReopeningShowsFifteenDigitForms)
 {
     const auto enterAndAnswer = [&] {
-        Enter(A(), IDC_QUAD_PLUS_A, "1.000");
-        Enter(B(), IDC_QUAD_PLUS_B, "-3.000");
-        Enter(C(), IDC_QUAD_PLUS_C, "2.00000000000000001");
+        Enter(A(), IDC_PLUS_A, "1.000");
+        Enter(B(), IDC_PLUS_B, "-3.000");
+        Enter(C(), IDC_PLUS_C, "2.00000000000000001");
         Answer();
     };
     EXPECT_EQ(RunModal(m_dlg,
@@ -347,7 +347,7 @@ TEST_F(QuadraticDlgTest, OkClearsResultsCancelKeepsThemReopeningShowsFifteenDigi
                            EXPECT_EQ(A()->text(), "1");
                            EXPECT_EQ(B()->text(), "3");
                            EXPECT_EQ(C()->text(), "2");
-                           EXPECT_TRUE(Button(m_dlg, IDC_QUAD_MINUS_B)->isChecked());
+                           EXPECT_TRUE(Button(m_dlg, IDC_MINUS_B)->isChecked());
                            EXPECT_EQ(X1()->text(), "2");
                            EXPECT_EQ(X2()->text(), "1");
                            Click(Button(m_dlg, IDOK));
@@ -407,11 +407,11 @@ TEST_F(QuadraticDlgTest, EnterEscAndTheCloseBox)
         return [&, id] { m_dlg.GetDlgItem(id)->GetSafeWidget()->setFocus(); };
     };
     const KeyCase cases[] = {
-        {"Enter in a field", focusOn(IDC_QUAD_B), key(Qt::Key_Return), IDOK},
-        {"Enter on a sign button", [&] { Click(Button(m_dlg, IDC_QUAD_MINUS_C)); },
+        {"Enter in a field", focusOn(IDC_B), key(Qt::Key_Return), IDOK},
+        {"Enter on a sign button", [&] { Click(Button(m_dlg, IDC_MINUS_C)); },
          key(Qt::Key_Enter), IDOK},
         {"Enter on Отмена", focusOn(IDCANCEL), key(Qt::Key_Return), IDCANCEL},
-        {"Esc", focusOn(IDC_QUAD_A), key(Qt::Key_Escape), IDCANCEL},
+        {"Esc", focusOn(IDC_A), key(Qt::Key_Escape), IDCANCEL},
         {"close box", [] {}, [&] { m_dlg.GetSafeWidget()->close(); }, IDCANCEL},
     };
     for (const KeyCase& c : cases) {
@@ -428,8 +428,8 @@ TEST_F(QuadraticDlgTest, EnterEscAndTheCloseBox)
 TEST_F(QuadraticDlgTest, EnterOnAnswerAnswers)
 {
     RunModal(m_dlg, [&] {
-        Enter(A(), IDC_QUAD_PLUS_A, "1");
-        Enter(C(), IDC_QUAD_PLUS_C, "-4");
+        Enter(A(), IDC_PLUS_A, "1");
+        Enter(C(), IDC_PLUS_C, "-4");
         Button(m_dlg, IDC_ANSWER)->setFocus();
         PressKey(m_dlg, Qt::Key_Return);
         EXPECT_EQ(X1()->text(), "2");

@@ -1,1 +1,72 @@
+// The root calculator's arithmetic: the degree's reciprocal, rounded to a double, is the exponent
+// of the power function, with that function's results for the special cases.
+
+#include "calculators/Root.h"
+
+#include "forms/ResultText.h"
+#include "forms/SignedValue.h"
+
+#include <limits>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+struct RootCase
+{
+    double m;         // used without a sign
+    double degree;    // the degree's magnitude...
+    int sign;         // ...and its sign index, as the dialog forms the signed value
+    std::string text; // what the result field shows
+};
+
+TEST(RootOfDegree, GivesTheTextsOfTheDialog)
+{
+    // clang-format off
+    const std::vector<RootCase> cases = {
+        {8,       3,      0, "2"},
+        {27,      3,      0, "3"},
+        {2,       2,      0, "1.41421"},
+        {16,      4,      1, "0.5"},
+        {999999,  999999, 0, "1.00001"},
+        {0,       3,      0, "0"},
+        {0,       3,      1, "1.#INF"},   // 0 to a negative power
+        // Degree 0: the exponent is +infinity whichever sign is pressed (a zero stays +0).
+        {5,       0,      0, "1.#INF"},
+        {5,       0,      1, "1.#INF"},
+        {0.5,     0,      0, "0"},
+        {0,       0,      1, "0"},
+        {1,       0,      0, "-1.#IND"},  // 1 to an infinite power has no single limit
+        {1,       0,      1, "-1.#IND"},
+        // Values a failed range check leaves in the members.
+        {-8,      3,      0, "-1.#IND"},  // a negative base with a non-integer exponent
+        {-8,      1,      0, "-8"},
+        {7,       kInfinity, 0, "1"},     // exponent 1/inf = 0
+        {7,       kInfinity, 1, "-1.#IND"}, // "--" turns infinity into not-a-number
+        {-1,      -1,     -1, "-1"},      // no sign pressed counts as "+"
+    };
+    // clang-format on
+    for (const RootCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m << " by " << c.degree << " sign " << c.sign);
+        EXPECT_EQ(ResultText(RootOfDegree(c.m, SignedValue(c.degree, c.sign))), c.text);
+    }
+}
+
+TEST(RootOfDegree, TheExponentIsTheRoundedReciprocal)
+{
+    RootSteps steps{};
+    const double k = RootOfDegree(8, 3, &steps);
+    EXPECT_EQ(steps.exponent, 1.0 / 3.0);
+    EXPECT_EQ(ResultText(k), "2");
+
+    RootOfDegree(5, SignedValue(0, 1), &steps);
+    EXPECT_EQ(steps.exponent, kInfinity); // +0 from "--", never -infinity
+    RootOfDegree(16, -4, &steps);
+    EXPECT_EQ(steps.exponent, -0.25);
+}
+
+} // namespace

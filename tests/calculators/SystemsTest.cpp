@@ -1,1 +1,208 @@
+// The two system calculators' arithmetic: Cramer's rule in a fixed grouping. The near-singular
+// matrices show that the grouping decides whether a determinant comes out exactly zero, and its
+// last bits otherwise.
+
+#include "calculators/System3.h"
+#include "calculators/System4.h"
+
+#include "forms/ResultText.h"
+
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+using Matrix3 = std::array<std::array<double, 3>, 3>;
+using Matrix4 = std::array<std::array<double, 4>, 4>;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+struct System3Case
+{
+    const char* name;
+    Matrix3 a;
+    std::array<double, 3> k;
+    bool zero;
+    std::string det, x, y, z; // the result texts, when not zero
+};
+
+struct System4Case
+{
+    const char* name;
+    Matrix4 a;
+    std::array<double, 4> k;
+    bool zero;
+    std::string det, x, y, z, m;
+};
+
+TEST(SolveSystem3, GivesTheTextsOfTheDialog)
+{
+    // clang-format off
+    const std::vector<System3Case> cases = {
+        {"sum6",       {{{1, 1, 1}, {2, -1, 1}, {1, 2, -1}}},   {6, 3, 2},  false, "7",  "1",        "2",        "3"},
+        {"diagonal",   {{{2, 0, 0}, {0, 4, 0}, {0, 0, 8}}},     {1, 1, 1},  false, "64", "0.5",      "0.25",     "0.125"},
+        {"thirds",     {{{3, 0, 0}, {0, 3, 0}, {0, 0, 3}}},     {1, 2, -1}, false, "27", "0.333333", "0.666667", "-0.333333"},
+        {"tenthsEdge", {{{0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}, {0.7, 0.8, 0.9}}}, {1, 2, 3}, false, "1.73472e-017", "0.6", "2.8", "1.6"},
+        {"tenthsOne",  {{{0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}, {0.7, 0.8, 1}}},   {1, 2, 3}, false, "-0.003", "-3.33333", "6.66667", "-9.25186e-015"},
+        {"allZero",    {},                                       {},         true,  "",   "",         "",         ""},
+        {"dependent",  {{{1, 2, 3}, {2, 4, 6}, {1, 1, 1}}},     {5, 6, 7},  true,  "",   "",         "",         ""},
+        {"oneToNine",  {{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},     {1, 2, 3},  true,  "",   "",         "",         ""},
+        // An infinite operand left by a failed range check: inf·0 is not a number, which cannot
+        // divide; an infinite determinant does.
+        {"nanDet",     {{{kInfinity, 0, 0}, {0, 1, 0}, {0, 0, 0}}}, {1, 1, 1}, true, "", "",         "",         ""},
+        {"infDet",     {{{kInfinity, 1, 1}, {1, 2, 1}, {1, 1, 2}}}, {1, 1, 1}, false, "1.#INF", "0", "-1.#IND", "-1.#IND"},
+    };
+    // clang-format on
+    for (const System3Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const System3Solution s = SolveSystem3(c.a, c.k);
+        EXPECT_EQ(s.zeroDeterminant, c.zero);
+        if (!c.zero) {
+            EXPECT_EQ(ResultText(s.det), c.det);
+            EXPECT_EQ(ResultText(s.x), c.x);
+            EXPECT_EQ(ResultText(s.y), c.y);
+            EXPECT_EQ(ResultText(s.z), c.z);
+        }
+    }
+}
+
+TEST(SolveSystem3, NearSingularDeterminantsAreExact)
+{
+    const Matrix3 tenths = {{{0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}, {0.7, 0.8, 0.9}}};
+    EXPECT_EQ(SolveSystem3(tenths, {1, 2, 3}).det, 1.734723475976807e-17);
+    const System3Solution ones = SolveSystem3({{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}}, {1, 2, 3});
+    EXPECT_EQ(ones.det, 0.0);
+    EXPECT_TRUE(ones.zeroDeterminant);
+
+    // The rule of Sarrus on the same matrix lands on a different double, of the other sign: a
+    // reordering of the expansion would show in the determinant field.
+    const auto& a = tenths;
+    const double sarrus = a[0][0] * a[1][1] * a[2][2] + a[0][1] * a[1][2] * a[2][0] +
+                          a[0][2] * a[1][0] * a[2][1] - a[0][2] * a[1][1] * a[2][0] -
+                          a[0][0] * a[1][2] * a[2][1] - a[0][1] * a[1][0] * a[2][2];
+    EXPECT_NE(sarrus, 1.734723475976807e-17);
+    EXPECT_LT(sarrus, 0.0);
+}
+
+TEST(SolveSystem3, StepsAreTheValuesThatSolve)
+{
+    System3Steps steps{};
+    const System3Solution s =
+        SolveSystem3({{{1, 1, 1}, {2, -1, 1}, {1, 2, -1}}}, {6, 3, 2}, &steps);
+    EXPECT_EQ(steps.m1, -1.0); // (-1)(-1) - 1·2
+    EXPECT_EQ(steps.m2, -3.0); // 2(-1) - 1·1
+    EXPECT_EQ(steps.m3, 5.0);  // 2·2 - (-1)·1
+    EXPECT_EQ(steps.det, s.det);
+    EXPECT_EQ(steps.p, 3.0 * -1 - 2.0 * 1);
+    EXPECT_EQ(steps.q, 3.0 * 2);
+    EXPECT_EQ(steps.r, 2.0 * -1);
+    EXPECT_EQ(steps.s, 2.0 * 2 - 3.0 * 1);
+    EXPECT_EQ(steps.nx / steps.det, s.x);
+    EXPECT_EQ(steps.ny / steps.det, s.y);
+    EXPECT_EQ(steps.nz / steps.det, s.z);
+
+    // With a zero determinant nothing past it is computed.
+    steps.nx = 99;
+    SolveSystem3({{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}}, {1, 2, 3}, &steps);
+    EXPECT_EQ(steps.det, 0.0);
+    EXPECT_EQ(steps.nx, 0.0);
+}
+
+TEST(SolveSystem4, GivesTheTextsOfTheDialog)
+{
+    // clang-format off
+    const std::vector<System4Case> cases = {
+        {"identity",   {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}}, {1, 2, 3, 4},
+                       false, "1", "1", "2", "3", "4"},
+        {"mixed",      {{{2, 1, -1, 1}, {1, -3, 2, -1}, {3, 2, 1, -2}, {-1, 1, 4, 3}}}, {-2.5, 12.5, 1, 10.5},
+                       false, "-176", "1", "-2", "3", "0.5"},
+        {"tenthsEdge", {{{0.1, 0.2, 0.3, 0.4}, {0.5, 0.6, 0.7, 0.8}, {0.9, 1, 1.1, 1.2}, {1.3, 1.4, 1.5, 1.6}}}, {1, 2, 3, 4},
+                       false, "-9.71445e-018", "-4", "-2.57143", "13.1429", "-5.07143"},
+        {"oneTo16",    {{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}}, {4, 3, 2, 1},
+                       true, "", "", "", "", ""},
+        {"allZero",    {}, {}, true, "", "", "", "", ""},
+        {"nanDet",     {{{kInfinity, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 0}}}, {1, 1, 1, 1},
+                       true, "", "", "", "", ""},
+    };
+    // clang-format on
+    for (const System4Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const System4Solution s = SolveSystem4(c.a, c.k);
+        EXPECT_EQ(s.zeroDeterminant, c.zero);
+        if (!c.zero) {
+            EXPECT_EQ(ResultText(s.det), c.det);
+            EXPECT_EQ(ResultText(s.x), c.x);
+            EXPECT_EQ(ResultText(s.y), c.y);
+            EXPECT_EQ(ResultText(s.z), c.z);
+            EXPECT_EQ(ResultText(s.m), c.m);
+        }
+    }
+}
+
+TEST(Determinant4, NearSingularDeterminantsAreExact)
+{
+    const Matrix4 tenths = {
+        {{0.1, 0.2, 0.3, 0.4}, {0.5, 0.6, 0.7, 0.8}, {0.9, 1, 1.1, 1.2}, {1.3, 1.4, 1.5, 1.6}}};
+    Determinant4Steps steps{};
+    EXPECT_EQ(Determinant4(tenths, &steps), -9.714451465470119e-18);
+    EXPECT_EQ(Determinant4({{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}}), 0.0);
+
+    // The same 2×2 minors with the 3×3 minors summed from the right, or the transposed matrix:
+    // other doubles, so a regrouping of the expansion would show in the determinant field.
+    const auto& b = tenths[0];
+    const auto& r = tenths[1];
+    const double c1 = r[1] * steps.m34 - (r[2] * steps.m24 - r[3] * steps.m23);
+    const double c2 = r[0] * steps.m34 - (r[2] * steps.m14 - r[3] * steps.m13);
+    const double c3 = r[0] * steps.m24 - (r[1] * steps.m14 - r[3] * steps.m12);
+    const double c4 = r[0] * steps.m23 - (r[1] * steps.m13 - r[2] * steps.m12);
+    EXPECT_NE(((b[0] * c1 - b[1] * c2) + b[2] * c3) - b[3] * c4, steps.det);
+    Matrix4 transposed{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t j = 0; j < 4; ++j) {
+            transposed[i][j] = tenths[j][i];
+        }
+    }
+    EXPECT_NE(Determinant4(transposed), steps.det);
+}
+
+TEST(Determinant4, StepsFollowTheExpansion)
+{
+    // Row 3 (1 2 3 4) and row 4 (2 3 5 7) give every 2×2 minor a distinct value.
+    const Matrix4 b = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {1, 2, 3, 4}, {2, 3, 5, 7}}};
+    Determinant4Steps steps{};
+    const double det = Determinant4(b, &steps);
+    EXPECT_EQ(steps.m12, 1 * 3 - 2 * 2);
+    EXPECT_EQ(steps.m13, 1 * 5 - 3 * 2);
+    EXPECT_EQ(steps.m14, 1 * 7 - 4 * 2);
+    EXPECT_EQ(steps.m23, 2 * 5 - 3 * 3);
+    EXPECT_EQ(steps.m24, 2 * 7 - 4 * 3);
+    EXPECT_EQ(steps.m34, 3 * 7 - 4 * 5);
+    EXPECT_EQ(steps.c1, steps.m34); // row 2 is (0 1 0 0)
+    EXPECT_EQ(steps.det, det);
+    EXPECT_EQ(det, 1.0); // 3·7 − 4·5
+}
+
+TEST(SolveSystem4, NumeratorsAreDeterminantsWithAColumnReplaced)
+{
+    const Matrix4 a = {{{2, 1, -1, 1}, {1, -3, 2, -1}, {3, 2, 1, -2}, {-1, 1, 4, 3}}};
+    const std::array<double, 4> k = {-2.5, 12.5, 1, 10.5};
+    System4Steps steps{};
+    const System4Solution s = SolveSystem4(a, k, &steps);
+    EXPECT_EQ(steps.det.det, -176.0);
+    EXPECT_EQ(steps.nx, -176.0);
+    EXPECT_EQ(steps.ny, 352.0);
+    EXPECT_EQ(steps.nz, -528.0);
+    EXPECT_EQ(steps.nm, -88.0);
+    EXPECT_EQ(s.m, 0.5);
+
+    steps.nx = 99;
+    SolveSystem4({}, k, &steps);
+    EXPECT_EQ(steps.nx, 0.0); // a zero determinant divides nothing
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "forms/Bindings.h"
+
+#include <span>
+#include <type_traits>
+
+// A calculator as data: its operands and its result fields, each naming its controls and the
+// members they are bound to. DoDataExchange, the main window's first signs and the tests walk
+// these tables, so a calculator's numbers are written down once.
+
+// One operand: its magnitude field with the bounds of the range check, and the sign pair beside
+// it, named by its "+" button (the "--" button follows it in the template).
+template<class Dlg>
+struct COperand
+{
+    const char* name; // as the exercise names it: "A", "n", "a11"
+    int nIDField;
+    double Dlg::*pMagnitude;
+    double dMax;     // the lower bound is 0
+    int nIDPlus;     // 0 for an operand without a sign
+    int Dlg::*pSign; // null for an operand without a sign
+};
+
+template<class Dlg>
+struct CResultField
+{
+    const char* name; // "X1", "K", "Det"
+    int nIDField;
+    CString Dlg::*pText;
+};
+
+template<class Dlg>
+using COperandTable = std::span<const COperand<std::type_identity_t<Dlg>>>;
+template<class Dlg>
+using CResultTable = std::span<const CResultField<std::type_identity_t<Dlg>>>;
+
+// Each magnitude field, then at once its range check.
+template<class Dlg>
+void DDX_Magnitudes(CDataExchange* pDX, Dlg& dlg, COperandTable<Dlg> operands)
+{
+    for (const auto& op : operands) {
+        DDX_Text(pDX, op.nIDField, dlg.*op.pMagnitude);
+        DDV_MinMaxDouble(pDX, dlg.*op.pMagnitude, 0, op.dMax);
+    }
+}
+
+// Each sign pair, passing over operands without one.
+template<class Dlg>
+void DDX_Signs(CDataExchange* pDX, Dlg& dlg, COperandTable<Dlg> operands)
+{
+    for (const auto& op : operands) {
+        if (op.pSign)
+            DDX_Radio(pDX, op.nIDPlus, dlg.*op.pSign);
+    }
+}
+
+// Operand by operand: the magnitude, its range check, then its sign pair.
+template<class Dlg>
+void DDX_Operands(CDataExchange* pDX, Dlg& dlg, COperandTable<Dlg> operands)
+{
+    for (const auto& op : operands) {
+        DDX_Magnitudes(pDX, dlg, COperandTable<Dlg>(&op, 1));
+        DDX_Signs(pDX, dlg, COperandTable<Dlg>(&op, 1));
+    }
+}
+
+template<class Dlg>
+void DDX_Results(CDataExchange* pDX, Dlg& dlg, CResultTable<Dlg> results)
+{
+    for (const auto& result : results)
+        DDX_Text(pDX, result.nIDField, dlg.*result.pText);
+}
+
+// "+" in every sign pair, in table order, as the main window sets them before a first opening.
+template<class Dlg>
+void SetSignsToPlus(Dlg& dlg, COperandTable<Dlg> operands)
+{
+    for (const auto& op : operands) {
+        if (op.pSign)
+            dlg.*op.pSign = 0;
+    }
+}

@@ -46,22 +46,15 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 {
-    CWnd* control = pDX->PrepareCtrl(nIDC);
+    const std::vector<CWnd*> radios = pDX->PrepareCtrl(nIDC)->GetRadioGroup();
     if (pDX->m_bSaveAndValidate)
         value = -1;
-    // The group runs from the named button up to the next control that starts a group; only
-    // the radio buttons in it are counted.
-    int position = 0;
-    do {
-        if (control->IsRadioButton()) {
-            if (!pDX->m_bSaveAndValidate)
-                control->SetCheck(position == value ? 1 : 0);
-            else if (control->GetCheck())
-                value = position;
-            ++position;
-        }
-        control = control->GetNextControl();
-    } while (control && !(control->GetStyle() & WS_GROUP));
+    for (int position = 0; position < static_cast<int>(radios.size()); ++position) {
+        if (!pDX->m_bSaveAndValidate)
+            radios[position]->SetCheck(position == value ? 1 : 0);
+        else if (radios[position]->GetCheck())
+            value = position;
+    }
 }
 
 void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, double maxVal)

@@ -87,7 +87,7 @@ QWidget* CreateControlWidget(const DialogItem& item, QWidget* parent, const QFon
         const DWORD type = item.style & BS_TYPEMASK;
         QPushButton* button = nullptr;
         if (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON) {
-            button = new CRadioPushButton(text, parent);
+            button = new talvane::RadioPushButton(text, parent);
         } else {
             button = new QPushButton(text, parent);
             button->setAutoDefault(true);
@@ -157,9 +157,10 @@ CDialog* CDialog::GetActiveModal()
 
 void CDialog::BuildWindow(const DialogTemplate& tmpl, QWidget* owner)
 {
-    m_pWindow = std::make_unique<CDialogWindow>(this, owner, FlagsFor(tmpl, owner != nullptr));
+    m_pWindow =
+        std::make_unique<talvane::DialogWindow>(this, owner, FlagsFor(tmpl, owner != nullptr));
     m_pWidget = m_pWindow.get();
-    CClientArea* client = m_pWindow->ClientArea();
+    talvane::ClientArea* client = m_pWindow->clientArea();
     m_pClient = client;
     m_dwStyle = tmpl.style;
     m_dwExStyle = tmpl.exStyle;
@@ -178,12 +179,6 @@ void CDialog::BuildWindow(const DialogTemplate& tmpl, QWidget* owner)
     client->setFixedSize(clientSize.cx, clientSize.cy);
 
     // Created in template order, the controls take the template's tab order.
-    std::vector<CRadioPushButton*> group;
-    const auto closeGroup = [&group] {
-        for (CRadioPushButton* button : group)
-            button->SetGroup(group);
-        group.clear();
-    };
     for (const DialogItem& item : tmpl.items) {
         QWidget* widget = CreateControlWidget(item, client, font, units);
         const CPixelRect r = MapDialogRect(item.x, item.y, item.cx, item.cy, units);
@@ -192,10 +187,6 @@ void CDialog::BuildWindow(const DialogTemplate& tmpl, QWidget* owner)
                                 GetSystemMetrics(SM_CYICON)); // it takes the icon's size
         else
             widget->setGeometry(r.x, r.y, r.cx, r.cy);
-        if (item.style & WS_GROUP)
-            closeGroup();
-        if (auto* radio = dynamic_cast<CRadioPushButton*>(widget))
-            group.push_back(radio);
 
         CWnd* control = AddControl(item, widget);
         const WORD id = static_cast<WORD>(item.id);
@@ -210,7 +201,14 @@ void CDialog::BuildWindow(const DialogTemplate& tmpl, QWidget* owner)
             });
         }
     }
-    closeGroup();
+    // Each group's radio buttons release one another when one is checked.
+    for (CWnd* start = GetDlgItemAt(0); start; start = start->GetNextGroup()) {
+        std::vector<talvane::RadioPushButton*> buttons;
+        for (CWnd* radio : start->GetRadioGroup())
+            buttons.push_back(qobject_cast<talvane::RadioPushButton*>(radio->GetSafeWidget()));
+        for (talvane::RadioPushButton* button : buttons)
+            button->setGroup(buttons);
+    }
     m_pWindow->adjustSize();
 }
 
@@ -232,7 +230,7 @@ INT_PTR CDialog::DoModal()
     ModalStack().push_back(this);
 
     if (tmpl->x == 0 && tmpl->y == 0)
-        m_pWindow->CentreOver(ownerWidget);
+        m_pWindow->centreOver(ownerWidget);
     if (SendMessage(WM_INITDIALOG)) {
         if (CWnd* first = GetNextDlgTabItem(nullptr))
             first->SetFocus();

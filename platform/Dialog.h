@@ -4,7 +4,9 @@
 
 #include <memory>
 
-class CDialogWindow;
+namespace talvane {
+class DialogWindow;
+}
 
 // A modal dialog built from a dialog template. The object holds the dialog's members for as
 // long as it lives; its window and controls exist only while DoModal runs.
@@ -44,5 +46,5 @@ private:
     CWnd* m_pParentWnd;
     int m_nModalResult = -1;
     bool m_bEnded = false;
-    std::unique_ptr<CDialogWindow> m_pWindow;
+    std::unique_ptr<talvane::DialogWindow> m_pWindow;
 };

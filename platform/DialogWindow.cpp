@@ -11,47 +11,49 @@
 
 #include <algorithm>
 
-CClientArea::CClientArea(CWnd* pWnd, QWidget* parent) : QWidget(parent), m_pWnd(pWnd) {}
+namespace talvane {
 
-void CClientArea::paintEvent(QPaintEvent*)
+ClientArea::ClientArea(CWnd* wnd, QWidget* parent) : QWidget(parent), m_wnd(wnd) {}
+
+void ClientArea::paintEvent(QPaintEvent*)
 {
-    m_pWnd->SendMessage(WM_PAINT);
+    m_wnd->SendMessage(WM_PAINT);
 }
 
-void CClientArea::contextMenuEvent(QContextMenuEvent* event)
+void ClientArea::contextMenuEvent(QContextMenuEvent* event)
 {
-    m_pWnd->TrackSystemMenu(event->globalPos().x(), event->globalPos().y());
+    m_wnd->TrackSystemMenu(event->globalPos().x(), event->globalPos().y());
 }
 
-CDialogWindow::CDialogWindow(CWnd* pWnd, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_pWnd(pWnd), m_pClient(new CClientArea(pWnd, this))
+DialogWindow::DialogWindow(CWnd* wnd, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_wnd(wnd), m_client(new ClientArea(wnd, this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(m_pClient);
+    layout->addWidget(m_client);
 }
 
-void CDialogWindow::CentreOver(QWidget* owner)
+void DialogWindow::centreOver(QWidget* owner)
 {
-    m_bCentre = true;
-    m_pCentreOver = owner;
-    Centre();
+    m_centrePending = true;
+    m_centreOver = owner;
+    centre();
 }
 
-void CDialogWindow::showEvent(QShowEvent* event)
+void DialogWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_bCentre) {
-        m_bCentre = false;
-        Centre();
+    if (m_centrePending) {
+        m_centrePending = false;
+        centre();
     }
 }
 
-void CDialogWindow::Centre()
+void DialogWindow::centre()
 {
-    QWidget* owner = m_pCentreOver;
+    QWidget* owner = m_centreOver;
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect workArea = screen ? screen->availableGeometry() : QRect();
     // Before the window is shown its frame is unknown: the owner's frame stands in for it.
@@ -71,28 +73,28 @@ void CDialogWindow::Centre()
     move(target.topLeft());
 }
 
-void CDialogWindow::reject()
+void DialogWindow::reject()
 {
-    m_pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    m_wnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
-void CDialogWindow::accept()
+void DialogWindow::accept()
 {
-    m_pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    m_wnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
 }
 
-void CDialogWindow::closeEvent(QCloseEvent* event)
+void DialogWindow::closeEvent(QCloseEvent* event)
 {
     // The window closes only when the dialog ends itself.
     event->ignore();
-    m_pWnd->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    m_wnd->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
-void CDialogWindow::keyPressEvent(QKeyEvent* event)
+void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier) {
-        const QPoint at = m_pClient->mapToGlobal(QPoint(0, 0));
-        m_pWnd->TrackSystemMenu(at.x(), at.y());
+        const QPoint at = m_client->mapToGlobal(QPoint(0, 0));
+        m_wnd->TrackSystemMenu(at.x(), at.y());
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -101,24 +103,26 @@ void CDialogWindow::keyPressEvent(QKeyEvent* event)
         for (const QPushButton* button : findChildren<QPushButton*>())
             hasDefault = hasDefault || (button->isDefault() && button->isVisible());
         if (!hasDefault) {
-            m_pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            m_wnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
             return;
         }
     }
     QDialog::keyPressEvent(event);
 }
 
-CRadioPushButton::CRadioPushButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
+RadioPushButton::RadioPushButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
     setCheckable(true);
     setAutoDefault(false);
 }
 
-void CRadioPushButton::nextCheckState()
+void RadioPushButton::nextCheckState()
 {
     setChecked(true);
-    for (CRadioPushButton* other : m_group) {
+    for (RadioPushButton* other : m_group) {
         if (other != this)
             other->setChecked(false);
     }
 }
+
+} // namespace talvane

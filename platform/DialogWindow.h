@@ -1,7 +1,8 @@
 #pragma once
 
 // The toolkit side of a dialog: the window, its client area and the push-like radio button.
-// Everything the user does to them is turned into the window messages the dialog handles.
+// Everything the user does to them is turned into the window messages the dialog handles. These
+// classes speak Qt, so they carry Qt's naming, in the project's namespace.
 
 #include <QDialog>
 #include <QPointer>
@@ -11,11 +12,15 @@
 
 class CWnd;
 
+namespace talvane {
+
 // The area below the menu bar, where the controls sit and the dialog paints.
-class CClientArea : public QWidget
+class ClientArea : public QWidget
 {
+    Q_OBJECT
+
 public:
-    CClientArea(CWnd* pWnd, QWidget* parent);
+    ClientArea(CWnd* wnd, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,20 +28,22 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    CWnd* m_pWnd;
+    CWnd* m_wnd;
 };
 
-class CDialogWindow : public QDialog
+class DialogWindow : public QDialog
 {
-public:
-    CDialogWindow(CWnd* pWnd, QWidget* parent, Qt::WindowFlags flags);
+    Q_OBJECT
 
-    CClientArea* ClientArea() const { return m_pClient; }
+public:
+    DialogWindow(CWnd* wnd, QWidget* parent, Qt::WindowFlags flags);
+
+    ClientArea* clientArea() const { return m_client; }
 
     // Places the window over the middle of its owner, or of the screen's work area when it has
     // none, kept inside the work area; once more when it is first shown, when the size of its
     // own frame is known.
-    void CentreOver(QWidget* owner);
+    void centreOver(QWidget* owner);
 
     // Esc: the Cancel command. Enter reaches OK through the default button.
     void reject() override;
@@ -50,26 +57,30 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Centre();
+    void centre();
 
-    CWnd* m_pWnd;
-    CClientArea* m_pClient;
-    bool m_bCentre = false;
-    QPointer<QWidget> m_pCentreOver;
+    CWnd* m_wnd;
+    ClientArea* m_client;
+    bool m_centrePending = false;
+    QPointer<QWidget> m_centreOver;
 };
 
 // A radio button drawn as a push button. Checking it releases the other radio buttons of its
 // group; it can also show neither checked, which a toolkit-exclusive group cannot.
-class CRadioPushButton : public QPushButton
+class RadioPushButton : public QPushButton
 {
-public:
-    CRadioPushButton(const QString& text, QWidget* parent);
+    Q_OBJECT
 
-    void SetGroup(std::vector<CRadioPushButton*> group) { m_group = std::move(group); }
+public:
+    RadioPushButton(const QString& text, QWidget* parent);
+
+    void setGroup(std::vector<RadioPushButton*> group) { m_group = std::move(group); }
 
 protected:
     void nextCheckState() override;
 
 private:
-    std::vector<CRadioPushButton*> m_group;
+    std::vector<RadioPushButton*> m_group;
 };
+
+} // namespace talvane

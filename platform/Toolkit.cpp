@@ -8,11 +8,14 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+namespace talvane {
 namespace {
 
 // One look on every platform and theme: plain centred text buttons in message boxes.
-class CDialogStyle : public QProxyStyle
+class DialogStyle : public QProxyStyle
 {
+    Q_OBJECT
+
 public:
     using QProxyStyle::QProxyStyle;
 
@@ -30,8 +33,10 @@ public:
 // F1 in any window of the program sends the Help command to the window that is active, which
 // passes it on to the application's command map. A filter on the application reaches modal
 // dialogs too, where window shortcuts are blocked.
-class CHelpKeyFilter : public QObject
+class HelpKeyFilter : public QObject
 {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 
@@ -52,9 +57,13 @@ protected:
 };
 
 } // namespace
+} // namespace talvane
 
 void AfxInitToolkit()
 {
-    QApplication::setStyle(new CDialogStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
-    qApp->installEventFilter(new CHelpKeyFilter(qApp));
+    QApplication::setStyle(
+        new talvane::DialogStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    qApp->installEventFilter(new talvane::HelpKeyFilter(qApp));
 }
+
+#include "Toolkit.moc"

@@ -48,11 +48,34 @@ CWnd* CWnd::GetDlgItem(int nID) const
     return nullptr;
 }
 
+CWnd* CWnd::GetDlgItemAt(std::size_t nIndex) const
+{
+    return nIndex < m_controls.size() ? m_controls[nIndex].get() : nullptr;
+}
+
 CWnd* CWnd::GetNextControl() const
 {
-    if (!m_pDialog || m_nIndex + 1 >= m_pDialog->m_controls.size())
-        return nullptr;
-    return m_pDialog->m_controls[m_nIndex + 1].get();
+    return m_pDialog ? m_pDialog->GetDlgItemAt(m_nIndex + 1) : nullptr;
+}
+
+CWnd* CWnd::GetNextGroup() const
+{
+    CWnd* control = GetNextControl();
+    while (control && !(control->m_dwStyle & WS_GROUP))
+        control = control->GetNextControl();
+    return control;
+}
+
+std::vector<CWnd*> CWnd::GetRadioGroup() const
+{
+    std::vector<CWnd*> radios;
+    const CWnd* control = this;
+    do {
+        if (control->IsRadioButton())
+            radios.push_back(const_cast<CWnd*>(control));
+        control = control->GetNextControl();
+    } while (control && !(control->m_dwStyle & WS_GROUP));
+    return radios;
 }
 
 CWnd* CWnd::GetNextDlgTabItem(const CWnd* pWndCtl) const

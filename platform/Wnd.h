@@ -38,8 +38,15 @@ public:
 
     // The control with number nID, or null.
     CWnd* GetDlgItem(int nID) const;
+    // The control at position nIndex in template order, or null.
+    CWnd* GetDlgItemAt(std::size_t nIndex) const;
     // The control after this one in template order, or null after the last.
     CWnd* GetNextControl() const;
+    // The next control after this one that starts a group (WS_GROUP), or null.
+    CWnd* GetNextGroup() const;
+    // The radio buttons of the group that this control starts: this control and those after it
+    // up to, not including, the next one with WS_GROUP, other controls passed over.
+    std::vector<CWnd*> GetRadioGroup() const;
     // The first tab stop after pWndCtl in template order (from the start when null), or null.
     CWnd* GetNextDlgTabItem(const CWnd* pWndCtl) const;
 

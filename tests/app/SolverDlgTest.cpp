@@ -20,6 +20,8 @@
 
 namespace {
 
+using namespace talvane::test;
+
 CSolverDlg* MainWindow()
 {
     return static_cast<CSolverDlg*>(AfxGetMainWnd());
@@ -75,35 +77,37 @@ protected:
     INT_PTR Start(const std::function<void()>& script)
     {
         INT_PTR result = -1;
-        WhenModal([&] {
+        whenModal([&] {
             CSolverDlg* main = MainWindow();
             ASSERT_NE(main, nullptr);
-            Activate(main->GetSafeWidget());
+            activate(main->GetSafeWidget());
             auto* window = qobject_cast<QDialog*>(main->GetSafeWidget());
             QObject::connect(window, &QDialog::finished, [&](int r) { result = r; });
             script();
             if (MainWindow())
-                EndIfOpen(*MainWindow(), IDABORT);
+                endIfOpen(*MainWindow(), IDABORT);
         });
-        EXPECT_FALSE(theApp.InitInstance());
+        {
+            const ModalWatchdog watchdog;
+            EXPECT_FALSE(theApp.InitInstance());
+        }
         EXPECT_EQ(AfxGetMainWnd(), nullptr);
+        expectScriptsRan();
         return result;
     }
 
     // Runs the script inside the dialog that the next step opens, then closes it with Cancel.
     static void InNextDialog(UINT expectedTemplate, const std::function<void(CDialog&)>& script)
     {
-        WhenModal([=] {
+        whenModal([=] {
             EXPECT_EQ(OpenTemplate(), expectedTemplate);
             CDialog* open = CDialog::GetActiveModal();
-            if (!open || open == MainWindow())
-                return;
             script(*open);
-            EndIfOpen(*open, IDCANCEL);
+            endIfOpen(*open, IDCANCEL);
         });
     }
 
-    CMessageBoxLog m_boxes;
+    MessageBoxLog m_boxes;
 };
 
 TEST_F(SolverAppTest, MainWindowCaptionMenuAndSize)
@@ -144,22 +148,22 @@ TEST_F(SolverAppTest, QuadraticOpensOverTheMainWindowWithPlusSignsAndKeepsItsVal
             ExpectCentredOver(dlg.GetSafeWidget()->frameGeometry(),
                               MainWindow()->GetSafeWidget()->frameGeometry());
             for (int plus : {IDC_PLUS_A, IDC_PLUS_B, IDC_PLUS_C})
-                EXPECT_TRUE(Button(dlg, plus)->isChecked());
+                EXPECT_TRUE(button(dlg, plus)->isChecked());
             // The sign reaches its member with the next read, which the typing starts.
-            Click(Button(dlg, IDC_MINUS_B));
-            TypeOver(Edit(dlg, IDC_A), "2.50");
+            click(button(dlg, IDC_MINUS_B));
+            typeOver(edit(dlg, IDC_A), "2.50");
         });
         Choose(QStringLiteral("Квадратное"));
         EXPECT_EQ(OpenTemplate(), 0u);
 
         InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) {
-            EXPECT_EQ(Edit(dlg, IDC_A)->text(), "2.5");
-            EXPECT_TRUE(Button(dlg, IDC_MINUS_B)->isChecked());
-            EXPECT_FALSE(Button(dlg, IDC_PLUS_B)->isChecked());
+            EXPECT_EQ(edit(dlg, IDC_A)->text(), "2.5");
+            EXPECT_TRUE(button(dlg, IDC_MINUS_B)->isChecked());
+            EXPECT_FALSE(button(dlg, IDC_PLUS_B)->isChecked());
         });
         Choose(QStringLiteral("Квадратное"));
     });
-    EXPECT_TRUE(m_boxes.Texts().empty());
+    EXPECT_TRUE(m_boxes.texts().empty());
 }
 
 TEST_F(SolverAppTest, CommandsStillToComeDoNothing)
@@ -177,12 +181,12 @@ TEST_F(SolverAppTest, ExitAsksAndOnlyYesEnds)
 {
     m_boxes.answers = {IDNO, IDYES};
     const INT_PTR result = Start([&] {
-        InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) { TypeOver(Edit(dlg, IDC_C), "7"); });
+        InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) { typeOver(edit(dlg, IDC_C), "7"); });
         Choose(QStringLiteral("Квадратное"));
 
         Choose(QStringLiteral("Выход"));
-        ASSERT_EQ(m_boxes.Requests().size(), 1u);
-        const CMessageBoxRequest& question = m_boxes.Requests()[0];
+        ASSERT_EQ(m_boxes.requests().size(), 1u);
+        const CMessageBoxRequest& question = m_boxes.requests()[0];
         EXPECT_EQ(question.text, "Вы действительно хотите выйти?");
         EXPECT_EQ(question.caption, "Выход?");
         EXPECT_EQ(question.nType, 0x24u);
@@ -195,7 +199,7 @@ TEST_F(SolverAppTest, ExitAsksAndOnlyYesEnds)
         EXPECT_FALSE(MainWindow()->GetSafeWidget()->isVisible());
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(m_boxes.Requests().size(), 2u);
+    EXPECT_EQ(m_boxes.requests().size(), 2u);
 }
 
 TEST_F(SolverAppTest, EnterEscAndTheCloseBoxEndAtOnce)
@@ -217,7 +221,7 @@ TEST_F(SolverAppTest, EnterEscAndTheCloseBoxEndAtOnce)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Start([&] { c.act(); }), c.result);
     }
-    EXPECT_TRUE(m_boxes.Texts().empty());
+    EXPECT_TRUE(m_boxes.texts().empty());
 }
 
 TEST_F(SolverAppTest, AboutBoxFromTheMenuAndEverySystemCommandFrom16To31)
@@ -237,7 +241,7 @@ TEST_F(SolverAppTest, AboutBoxFromTheMenuAndEverySystemCommandFrom16To31)
             EXPECT_FALSE(texts[1].contains(u'\t'));
             EXPECT_EQ(about.GetSafeWidget()->parentWidget(), MainWindow()->GetSafeWidget());
             // Enter is the OK command: the box only closes.
-            PressKey(about, Qt::Key_Return);
+            pressKey(about, Qt::Key_Return);
             EXPECT_FALSE(about.GetSafeWidget()->isVisible());
         });
         Choose(QStringLiteral("О программе"));
@@ -267,7 +271,7 @@ TEST_F(SolverAppTest, SystemMenuStandInOffersTheAboutItem)
 
         // A right click on the window shows the menu; choosing the last item opens the box.
         bool opened = false;
-        WhenModal([&] {
+        whenModal([&] {
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(popup, nullptr);
             EXPECT_EQ(popup->actions().back()->text(), "&About Talvane...");
@@ -338,10 +342,10 @@ TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
         EXPECT_TRUE(requests[0].ends_with("/Talvane.hlp")) << requests[0];
 
         InNextDialog(IDD_QUADRATIC, [&](CDialog& dlg) {
-            QTest::keyClick(Edit(dlg, IDC_B), Qt::Key_F1);
+            QTest::keyClick(edit(dlg, IDC_B), Qt::Key_F1);
             EXPECT_EQ(requests.size(), 2u);
             EXPECT_TRUE(dlg.GetSafeWidget()->isVisible());
-            EXPECT_EQ(Edit(dlg, IDC_B)->text(), "0");
+            EXPECT_EQ(edit(dlg, IDC_B)->text(), "0");
         });
         Choose(QStringLiteral("Квадратное"));
     });
@@ -351,12 +355,12 @@ TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
 TEST_F(SolverAppTest, MessageBoxesAreCaptionedTalvane)
 {
     Start([&] {
-        InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) { TypeOver(Edit(dlg, IDC_A), "x"); });
+        InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) { typeOver(edit(dlg, IDC_A), "x"); });
         Choose(QStringLiteral("Квадратное"));
     });
-    ASSERT_EQ(m_boxes.Requests().size(), 1u);
-    EXPECT_EQ(m_boxes.Requests()[0].caption, "Talvane");
-    EXPECT_EQ(m_boxes.Requests()[0].text, "Please enter a number.");
+    ASSERT_EQ(m_boxes.requests().size(), 1u);
+    EXPECT_EQ(m_boxes.requests()[0].caption, "Talvane");
+    EXPECT_EQ(m_boxes.requests()[0].text, "Please enter a number.");
 }
 
 } // namespace

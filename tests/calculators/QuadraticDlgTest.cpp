@@ -18,6 +18,8 @@
 
 namespace {
 
+using namespace talvane::test;
+
 const std::string kNotANumber = "Please enter a number.";
 const std::string kOutOfRange = "Please enter a number between 0 and 9999999.";
 const QString kNegative = QStringLiteral("Дискриминант меньше нуля!");
@@ -43,37 +45,37 @@ protected:
     // As the main window leaves it before the first opening: every sign at "+".
     QuadraticDlgTest() { m_dlg.m_nSignA = m_dlg.m_nSignB = m_dlg.m_nSignC = 0; }
 
-    QLineEdit* A() const { return Edit(m_dlg, IDC_A); }
-    QLineEdit* B() const { return Edit(m_dlg, IDC_B); }
-    QLineEdit* C() const { return Edit(m_dlg, IDC_C); }
-    QLineEdit* X1() const { return Edit(m_dlg, IDC_X1); }
-    QLineEdit* X2() const { return Edit(m_dlg, IDC_X2); }
-    void Answer() const { Click(Button(m_dlg, IDC_ANSWER)); }
+    QLineEdit* A() const { return edit(m_dlg, IDC_A); }
+    QLineEdit* B() const { return edit(m_dlg, IDC_B); }
+    QLineEdit* C() const { return edit(m_dlg, IDC_C); }
+    QLineEdit* X1() const { return edit(m_dlg, IDC_X1); }
+    QLineEdit* X2() const { return edit(m_dlg, IDC_X2); }
+    void Answer() const { click(button(m_dlg, IDC_ANSWER)); }
     // Types a signed coefficient: its magnitude, and "--" for a negative one.
     void Enter(QLineEdit* field, int plusId, const QString& value) const
     {
         const bool negative = value.startsWith(u'-');
-        TypeOver(field, negative ? value.mid(1) : value);
-        Click(Button(m_dlg, negative ? plusId + 1 : plusId));
+        typeOver(field, negative ? value.mid(1) : value);
+        click(negative ? minusButton(m_dlg, plusId) : button(m_dlg, plusId));
     }
 
     CCountingQuadraticDlg m_dlg;
-    CMessageBoxLog m_boxes;
+    MessageBoxLog m_boxes;
 };
 
 TEST_F(QuadraticDlgTest, FirstOpeningShowsZerosPlusSignsEmptyResultsAndFocusOnOk)
 {
-    RunModal(m_dlg, [&] {
+    runModal(m_dlg, [&] {
         EXPECT_EQ(m_dlg.GetSafeWidget()->windowTitle(), QStringLiteral("Квадратное уравнение"));
         for (QLineEdit* field : {A(), B(), C()})
             EXPECT_EQ(field->text(), "0");
         for (int plus : {IDC_PLUS_A, IDC_PLUS_B, IDC_PLUS_C}) {
-            EXPECT_TRUE(Button(m_dlg, plus)->isChecked());
-            EXPECT_FALSE(Button(m_dlg, plus + 1)->isChecked());
+            EXPECT_TRUE(button(m_dlg, plus)->isChecked());
+            EXPECT_FALSE(minusButton(m_dlg, plus)->isChecked());
         }
         EXPECT_EQ(X1()->text(), "");
         EXPECT_EQ(X2()->text(), "");
-        EXPECT_EQ(FocusWidget(m_dlg), Button(m_dlg, IDOK));
+        EXPECT_EQ(focusWidget(m_dlg), button(m_dlg, IDOK));
         EXPECT_EQ(m_dlg.reads, 0);
 
         // Answer at once: A = B = 0 divides zero by zero.
@@ -81,21 +83,21 @@ TEST_F(QuadraticDlgTest, FirstOpeningShowsZerosPlusSignsEmptyResultsAndFocusOnOk
         EXPECT_EQ(X1()->text(), "-1.#IND");
         EXPECT_EQ(X2()->text(), "-1.#IND");
     });
-    EXPECT_TRUE(m_boxes.Texts().empty());
+    EXPECT_TRUE(m_boxes.texts().empty());
 }
 
 TEST_F(QuadraticDlgTest, TemplateTextsAndLayout)
 {
-    RunModal(m_dlg, [&] {
-        const auto label = [&](int id) { return Control<QLabel>(m_dlg, id)->text(); };
+    runModal(m_dlg, [&] {
+        const auto label = [&](int id) { return control<QLabel>(m_dlg, id)->text(); };
         EXPECT_EQ(label(IDC_EQUATION), QStringLiteral("Уравнение:  Ax^2+Bx+c=0"));
         EXPECT_EQ(label(IDC_LABEL_A), " A =");
         EXPECT_EQ(label(IDC_LABEL_B), "B =");
         EXPECT_EQ(label(IDC_LABEL_C), "C = ");
-        EXPECT_EQ(Button(m_dlg, IDCANCEL)->text(), QStringLiteral("Отмена"));
-        EXPECT_EQ(Button(m_dlg, IDC_ANSWER)->text(), QStringLiteral("Ответ"));
-        EXPECT_EQ(Button(m_dlg, IDC_MINUS_B)->text(), "--");
-        EXPECT_TRUE(Control<QPushButton>(m_dlg, IDOK)->isDefault());
+        EXPECT_EQ(button(m_dlg, IDCANCEL)->text(), QStringLiteral("Отмена"));
+        EXPECT_EQ(button(m_dlg, IDC_ANSWER)->text(), QStringLiteral("Ответ"));
+        EXPECT_EQ(button(m_dlg, IDC_MINUS_B)->text(), "--");
+        EXPECT_TRUE(control<QPushButton>(m_dlg, IDOK)->isDefault());
 
         // With the classic face's base units (6 x 13) a dialog unit is 1.5 x 1.625 pixels.
         const QFontMetrics metrics(m_dlg.GetSafeWidget()->font());
@@ -104,8 +106,8 @@ TEST_F(QuadraticDlgTest, TemplateTextsAndLayout)
             m_dlg.GetClientRect(&client);
             EXPECT_EQ(client.Width(), 333);
             EXPECT_EQ(client.Height(), 229);
-            EXPECT_EQ(Button(m_dlg, IDOK)->geometry(), QRect(248, 8, 75, 23));
-            EXPECT_EQ(Button(m_dlg, IDC_ANSWER)->geometry(), QRect(248, 154, 75, 57));
+            EXPECT_EQ(button(m_dlg, IDOK)->geometry(), QRect(248, 8, 75, 23));
+            EXPECT_EQ(button(m_dlg, IDC_ANSWER)->geometry(), QRect(248, 154, 75, 57));
         }
     });
 }
@@ -131,7 +133,7 @@ class QuadraticAnswerTest : public QuadraticDlgTest,
 TEST_P(QuadraticAnswerTest, ShowsRootsOrTheNegativeDiscriminant)
 {
     const AnswerCase& row = GetParam();
-    RunModal(m_dlg, [&] {
+    runModal(m_dlg, [&] {
         Enter(A(), IDC_PLUS_A, row.a);
         Enter(B(), IDC_PLUS_B, row.b);
         Enter(C(), IDC_PLUS_C, row.c);
@@ -139,7 +141,7 @@ TEST_P(QuadraticAnswerTest, ShowsRootsOrTheNegativeDiscriminant)
         EXPECT_EQ(X1()->text(), row.x1);
         EXPECT_EQ(X2()->text(), row.x2);
     });
-    EXPECT_TRUE(m_boxes.Texts().empty());
+    EXPECT_TRUE(m_boxes.texts().empty());
 }
 
 // clang-format off
@@ -164,42 +166,42 @@ INSTANTIATE_TEST_SUITE_P(Rows, QuadraticAnswerTest, ::testing::Values(
 
 TEST_F(QuadraticDlgTest, EveryKeystrokeReadsTheFormAndReportsTheFirstFailingField)
 {
-    RunModal(m_dlg, [&] {
-        TypeOver(A(), "x");
-        EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{kNotANumber});
+    runModal(m_dlg, [&] {
+        typeOver(A(), "x");
+        EXPECT_EQ(m_boxes.texts(), std::vector<std::string>{kNotANumber});
         EXPECT_EQ(m_dlg.reads, 1);
 
         // Typing into C while A is wrong reports A and moves the focus there, text selected.
-        m_boxes.Clear();
+        m_boxes.clear();
         C()->setFocus();
         QTest::keyClicks(C(), "5");
-        EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{kNotANumber});
-        EXPECT_EQ(FocusWidget(m_dlg), A());
+        EXPECT_EQ(m_boxes.texts(), std::vector<std::string>{kNotANumber});
+        EXPECT_EQ(focusWidget(m_dlg), A());
         EXPECT_EQ(A()->selectedText(), "x");
         // The failing read stopped at A: C's member is not yet 5.
         EXPECT_EQ(m_dlg.m_dC, 0);
 
         // Once A is mended, the next keystroke reads every member.
-        m_boxes.Clear();
-        TypeOver(A(), "2");
+        m_boxes.clear();
+        typeOver(A(), "2");
         EXPECT_EQ(m_dlg.m_dA, 2);
         EXPECT_EQ(m_dlg.m_dC, 5);
-        EXPECT_TRUE(m_boxes.Texts().empty());
+        EXPECT_TRUE(m_boxes.texts().empty());
     });
 }
 
 TEST_F(QuadraticDlgTest, RangeFailureKeepsTheValueAndNamesTheBounds)
 {
-    RunModal(m_dlg, [&] {
-        TypeOver(B(), "10000000");
-        EXPECT_EQ(m_boxes.Texts().back(), kOutOfRange);
+    runModal(m_dlg, [&] {
+        typeOver(B(), "10000000");
+        EXPECT_EQ(m_boxes.texts().back(), kOutOfRange);
         EXPECT_EQ(m_dlg.m_dB, 10000000);
-        EXPECT_EQ(FocusWidget(m_dlg), B());
+        EXPECT_EQ(focusWidget(m_dlg), B());
         EXPECT_EQ(B()->selectedText(), "10000000");
 
-        m_boxes.Clear();
-        TypeOver(B(), "9999999");
-        EXPECT_TRUE(m_boxes.Texts().empty());
+        m_boxes.clear();
+        typeOver(B(), "9999999");
+        EXPECT_TRUE(m_boxes.texts().empty());
         EXPECT_EQ(m_dlg.m_dB, 9999999);
     });
 }
@@ -207,7 +209,7 @@ TEST_F(QuadraticDlgTest, RangeFailureKeepsTheValueAndNamesTheBounds)
 TEST_F(QuadraticDlgTest, MessageBoxComesFirstWithCaptionIconAndLockOut)
 {
     bool checked = false;
-    RunModal(m_dlg, [&] {
+    runModal(m_dlg, [&] {
         A()->setText("1,5"); // arrives whole, as a paste does
         C()->setFocus();
         m_boxes.onShow = [&](const CMessageBoxRequest& request) {
@@ -218,10 +220,10 @@ TEST_F(QuadraticDlgTest, MessageBoxComesFirstWithCaptionIconAndLockOut)
             // While the box is up the exchange is still in progress: its notifications are
             // off, and the focus has not moved yet.
             EXPECT_EQ(AfxGetLockoutWindow(), &m_dlg);
-            EXPECT_EQ(FocusWidget(m_dlg), C());
+            EXPECT_EQ(focusWidget(m_dlg), C());
         };
         QTest::keyClicks(C(), "1");
-        EXPECT_EQ(FocusWidget(m_dlg), A());
+        EXPECT_EQ(focusWidget(m_dlg), A());
         EXPECT_EQ(A()->selectedText(), "1,5");
         EXPECT_EQ(AfxGetLockoutWindow(), nullptr);
     });
@@ -230,7 +232,7 @@ TEST_F(QuadraticDlgTest, MessageBoxComesFirstWithCaptionIconAndLockOut)
 
 TEST_F(QuadraticDlgTest, WritesNeverReachTheChangeHandler)
 {
-    RunModal(m_dlg, [&] {
+    runModal(m_dlg, [&] {
         Enter(A(), IDC_PLUS_A, "1.50");
         Enter(B(), IDC_PLUS_B, "-10.0");
         Enter(C(), IDC_PLUS_C, "0");
@@ -248,12 +250,12 @@ TEST_F(QuadraticDlgTest, WritesNeverReachTheChangeHandler)
 
 TEST_F(QuadraticDlgTest, AFailingReadsFocusChangeStartsNoSecondRead)
 {
-    RunModal(m_dlg, [&] {
-        TypeOver(A(), "1");
+    runModal(m_dlg, [&] {
+        typeOver(A(), "1");
         const int readsBefore = m_dlg.reads;
         QTest::keyClicks(A(), "e"); // "1e" is momentarily incomplete
         EXPECT_EQ(m_dlg.reads - readsBefore, 1);
-        EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{kNotANumber});
+        EXPECT_EQ(m_boxes.texts(), std::vector<std::string>{kNotANumber});
         // Its text is selected, so the next keystroke replaces it.
         QTest::keyClicks(A(), "4");
         EXPECT_EQ(A()->text(), "4");
@@ -263,10 +265,10 @@ TEST_F(QuadraticDlgTest, AFailingReadsFocusChangeStartsNoSecondRead)
 
 TEST_F(QuadraticDlgTest, WriteLeavesEqualTextsAlone)
 {
-    RunModal(m_dlg, [&] {
-        TypeOver(A(), "5");
+    runModal(m_dlg, [&] {
+        typeOver(A(), "5");
         A()->setCursorPosition(0);
-        TypeOver(X1(), "typed");
+        typeOver(X1(), "typed");
         Answer();
         // A already showed "5": not set again, so its cursor stayed; X1 was replaced.
         EXPECT_EQ(A()->cursorPosition(), 0);
@@ -277,22 +279,22 @@ TEST_F(QuadraticDlgTest, WriteLeavesEqualTextsAlone)
 TEST_F(QuadraticDlgTest, SignPairWithNeitherButtonPressed)
 {
     m_dlg.m_nSignB = -1;
-    RunModal(m_dlg, [&] {
-        EXPECT_FALSE(Button(m_dlg, IDC_PLUS_B)->isChecked());
-        EXPECT_FALSE(Button(m_dlg, IDC_MINUS_B)->isChecked());
-        TypeOver(A(), "1");
-        TypeOver(B(), "3");
-        TypeOver(C(), "2");
+    runModal(m_dlg, [&] {
+        EXPECT_FALSE(button(m_dlg, IDC_PLUS_B)->isChecked());
+        EXPECT_FALSE(button(m_dlg, IDC_MINUS_B)->isChecked());
+        typeOver(A(), "1");
+        typeOver(B(), "3");
+        typeOver(C(), "2");
         EXPECT_EQ(m_dlg.m_nSignB, -1);
         Answer(); // B is used as typed: x² + 3x + 2
         EXPECT_EQ(X1()->text(), "-1");
         EXPECT_EQ(X2()->text(), "-2");
 
         // A click presses one button of the pair and releases the other; Answer reads it.
-        Click(Button(m_dlg, IDC_MINUS_B));
-        Click(Button(m_dlg, IDC_PLUS_B));
-        Click(Button(m_dlg, IDC_MINUS_B));
-        EXPECT_FALSE(Button(m_dlg, IDC_PLUS_B)->isChecked());
+        click(button(m_dlg, IDC_MINUS_B));
+        click(button(m_dlg, IDC_PLUS_B));
+        click(button(m_dlg, IDC_MINUS_B));
+        EXPECT_FALSE(button(m_dlg, IDC_PLUS_B)->isChecked());
         Answer();
         EXPECT_EQ(m_dlg.m_nSignB, 1);
         EXPECT_EQ(X1()->text(), "2");
@@ -302,24 +304,24 @@ TEST_F(QuadraticDlgTest, SignPairWithNeitherButtonPressed)
 
 TEST_F(QuadraticDlgTest, AnswerShowsAWrongFieldsMessageTwiceThenItsValue)
 {
-    RunModal(m_dlg, [&] {
+    runModal(m_dlg, [&] {
         Enter(A(), IDC_PLUS_A, "1");
         Enter(B(), IDC_PLUS_B, "-3");
         Enter(C(), IDC_PLUS_C, "2");
-        TypeOver(A(), "q");
-        m_boxes.Clear();
+        typeOver(A(), "q");
+        m_boxes.clear();
         Answer();
         // Roots branch: read, compute with A's previous value, read again, write.
-        EXPECT_EQ(m_boxes.Texts(), (std::vector<std::string>{kNotANumber, kNotANumber}));
+        EXPECT_EQ(m_boxes.texts(), (std::vector<std::string>{kNotANumber, kNotANumber}));
         EXPECT_EQ(A()->text(), "1");
         EXPECT_EQ(X1()->text(), "2");
 
         // The negative-discriminant branch does not read again.
-        TypeOver(C(), "5");
-        TypeOver(A(), "q");
-        m_boxes.Clear();
+        typeOver(C(), "5");
+        typeOver(A(), "q");
+        m_boxes.clear();
         Answer();
-        EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{kNotANumber});
+        EXPECT_EQ(m_boxes.texts(), std::vector<std::string>{kNotANumber});
         EXPECT_EQ(X1()->text(), kNegative);
         EXPECT_EQ(X2()->text(), kNegative);
         EXPECT_EQ(A()->text(), "1");
@@ -334,61 +336,61 @@ TEST_F(QuadraticDlgTest, OkClearsResultsCancelKeepsThemReopeningShowsFifteenDigi
         Enter(C(), IDC_PLUS_C, "2.00000000000000001");
         Answer();
     };
-    EXPECT_EQ(RunModal(m_dlg,
+    EXPECT_EQ(runModal(m_dlg,
                        [&] {
                            enterAndAnswer();
-                           Click(Button(m_dlg, IDCANCEL));
+                           click(button(m_dlg, IDCANCEL));
                        }),
               IDCANCEL);
     EXPECT_EQ(m_dlg.m_strX1, "2");
 
-    EXPECT_EQ(RunModal(m_dlg,
+    EXPECT_EQ(runModal(m_dlg,
                        [&] {
                            EXPECT_EQ(A()->text(), "1");
                            EXPECT_EQ(B()->text(), "3");
                            EXPECT_EQ(C()->text(), "2");
-                           EXPECT_TRUE(Button(m_dlg, IDC_MINUS_B)->isChecked());
+                           EXPECT_TRUE(button(m_dlg, IDC_MINUS_B)->isChecked());
                            EXPECT_EQ(X1()->text(), "2");
                            EXPECT_EQ(X2()->text(), "1");
-                           Click(Button(m_dlg, IDOK));
+                           click(button(m_dlg, IDOK));
                        }),
               IDOK);
     EXPECT_TRUE(m_dlg.m_strX1.IsEmpty());
 
-    RunModal(m_dlg, [&] {
+    runModal(m_dlg, [&] {
         EXPECT_EQ(X1()->text(), "");
         EXPECT_EQ(X2()->text(), "");
         EXPECT_EQ(A()->text(), "1");
         // More than 15 significant digits come back rounded to 15.
-        TypeOver(A(), "1.23456789012345678");
-        Click(Button(m_dlg, IDCANCEL));
+        typeOver(A(), "1.23456789012345678");
+        click(button(m_dlg, IDCANCEL));
     });
-    RunModal(m_dlg, [&] { EXPECT_EQ(A()->text(), "1.23456789012346"); });
-    EXPECT_TRUE(m_boxes.Texts().empty());
+    runModal(m_dlg, [&] { EXPECT_EQ(A()->text(), "1.23456789012346"); });
+    EXPECT_TRUE(m_boxes.texts().empty());
 }
 
 TEST_F(QuadraticDlgTest, OkWithAWrongTextClosesButAnOutOfRangeValueKeepsItOpen)
 {
-    EXPECT_EQ(RunModal(m_dlg,
+    EXPECT_EQ(runModal(m_dlg,
                        [&] {
-                           TypeOver(A(), "7");
-                           TypeOver(B(), "");
-                           m_boxes.Clear();
-                           Click(Button(m_dlg, IDOK)); // the write puts B's value back first
+                           typeOver(A(), "7");
+                           typeOver(B(), "");
+                           m_boxes.clear();
+                           click(button(m_dlg, IDOK)); // the write puts B's value back first
                        }),
               IDOK);
-    EXPECT_TRUE(m_boxes.Texts().empty());
+    EXPECT_TRUE(m_boxes.texts().empty());
 
-    EXPECT_EQ(RunModal(m_dlg,
+    EXPECT_EQ(runModal(m_dlg,
                        [&] {
                            Answer();
-                           TypeOver(C(), "12345678");
-                           m_boxes.Clear();
-                           Click(Button(m_dlg, IDOK));
-                           EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{kOutOfRange});
+                           typeOver(C(), "12345678");
+                           m_boxes.clear();
+                           click(button(m_dlg, IDOK));
+                           EXPECT_EQ(m_boxes.texts(), std::vector<std::string>{kOutOfRange});
                            EXPECT_EQ(CDialog::GetActiveModal(), &m_dlg);
                            EXPECT_EQ(X1()->text(), "");
-                           EXPECT_EQ(FocusWidget(m_dlg), C());
+                           EXPECT_EQ(focusWidget(m_dlg), C());
                        }),
               IDABORT);
 }
@@ -402,21 +404,21 @@ TEST_F(QuadraticDlgTest, EnterEscAndTheCloseBox)
         std::function<void()> act;
         INT_PTR result;
     };
-    const auto key = [&](Qt::Key k) { return [&, k] { PressKey(m_dlg, k); }; };
+    const auto key = [&](Qt::Key k) { return [&, k] { pressKey(m_dlg, k); }; };
     const auto focusOn = [&](int id) {
         return [&, id] { m_dlg.GetDlgItem(id)->GetSafeWidget()->setFocus(); };
     };
     const KeyCase cases[] = {
         {"Enter in a field", focusOn(IDC_B), key(Qt::Key_Return), IDOK},
-        {"Enter on a sign button", [&] { Click(Button(m_dlg, IDC_MINUS_C)); },
-         key(Qt::Key_Enter), IDOK},
+        {"Enter on a sign button", [&] { click(button(m_dlg, IDC_MINUS_C)); }, key(Qt::Key_Enter),
+         IDOK},
         {"Enter on Отмена", focusOn(IDCANCEL), key(Qt::Key_Return), IDCANCEL},
         {"Esc", focusOn(IDC_A), key(Qt::Key_Escape), IDCANCEL},
         {"close box", [] {}, [&] { m_dlg.GetSafeWidget()->close(); }, IDCANCEL},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(RunModal(m_dlg,
+        EXPECT_EQ(runModal(m_dlg,
                            [&] {
                                c.focus();
                                c.act();
@@ -427,11 +429,11 @@ TEST_F(QuadraticDlgTest, EnterEscAndTheCloseBox)
 
 TEST_F(QuadraticDlgTest, EnterOnAnswerAnswers)
 {
-    RunModal(m_dlg, [&] {
+    runModal(m_dlg, [&] {
         Enter(A(), IDC_PLUS_A, "1");
         Enter(C(), IDC_PLUS_C, "-4");
-        Button(m_dlg, IDC_ANSWER)->setFocus();
-        PressKey(m_dlg, Qt::Key_Return);
+        button(m_dlg, IDC_ANSWER)->setFocus();
+        pressKey(m_dlg, Qt::Key_Return);
         EXPECT_EQ(X1()->text(), "2");
         EXPECT_EQ(CDialog::GetActiveModal(), &m_dlg);
     });
@@ -439,18 +441,18 @@ TEST_F(QuadraticDlgTest, EnterOnAnswerAnswers)
 
 TEST_F(QuadraticDlgTest, TabVisitsButtonsAndFieldsInTemplateOrderSkippingSignButtons)
 {
-    RunModal(m_dlg, [&] {
+    runModal(m_dlg, [&] {
         const QWidget* expected[] = {
-            Button(m_dlg, IDCANCEL), A(), B(), C(), X1(), X2(), Button(m_dlg, IDC_ANSWER),
-            Button(m_dlg, IDOK)};
+            button(m_dlg, IDCANCEL), A(), B(), C(), X1(), X2(), button(m_dlg, IDC_ANSWER),
+            button(m_dlg, IDOK)};
         for (const QWidget* next : expected) {
-            PressKey(m_dlg, Qt::Key_Tab);
-            EXPECT_EQ(FocusWidget(m_dlg), next);
+            pressKey(m_dlg, Qt::Key_Tab);
+            EXPECT_EQ(focusWidget(m_dlg), next);
         }
         // Tab into a field selects its text, so typing replaces it.
-        PressKey(m_dlg, Qt::Key_Tab);
-        PressKey(m_dlg, Qt::Key_Tab);
-        EXPECT_EQ(FocusWidget(m_dlg), A());
+        pressKey(m_dlg, Qt::Key_Tab);
+        pressKey(m_dlg, Qt::Key_Tab);
+        EXPECT_EQ(focusWidget(m_dlg), A());
         EXPECT_EQ(A()->selectedText(), "0");
     });
 }
@@ -472,9 +474,9 @@ TEST_F(QuadraticDlgTest, RealMessageBoxIsShownOverTheDialog)
         QTest::keyClick(box, Qt::Key_Return);
     });
     answer.start(5);
-    RunModal(m_dlg, [&] {
-        TypeOver(B(), "-");
-        EXPECT_EQ(FocusWidget(m_dlg), B());
+    runModal(m_dlg, [&] {
+        typeOver(B(), "-");
+        EXPECT_EQ(focusWidget(m_dlg), B());
         EXPECT_EQ(B()->selectedText(), "-");
     });
     AfxSetMessageBoxPresenter(std::move(recorder));

@@ -1,8 +1,14 @@
 #include "tests/support/GuiTest.h"
 
+#include <QDialog>
+#include <QThread>
 #include <QTimer>
 
-CMessageBoxLog::CMessageBoxLog()
+#include <memory>
+
+namespace talvane::test {
+
+MessageBoxLog::MessageBoxLog()
 {
     m_previous = AfxSetMessageBoxPresenter([this](const CMessageBoxRequest& request) {
         m_requests.push_back(request);
@@ -16,12 +22,12 @@ CMessageBoxLog::CMessageBoxLog()
     });
 }
 
-CMessageBoxLog::~CMessageBoxLog()
+MessageBoxLog::~MessageBoxLog()
 {
     AfxSetMessageBoxPresenter(std::move(m_previous));
 }
 
-std::vector<std::string> CMessageBoxLog::Texts() const
+std::vector<std::string> MessageBoxLog::texts() const
 {
     std::vector<std::string> texts;
     for (const CMessageBoxRequest& request : m_requests)
@@ -29,48 +35,159 @@ std::vector<std::string> CMessageBoxLog::Texts() const
     return texts;
 }
 
-void Activate(QWidget* window)
+namespace {
+
+// Closes the innermost popup or modal window; false when none is left.
+bool closeInnermostModal()
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return true;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    CDialog* dialog = CDialog::GetActiveModal();
+    if (dialog && dialog->GetSafeWidget() == modal)
+        dialog->EndDialog(IDABORT);
+    else if (auto* box = qobject_cast<QDialog*>(modal))
+        box->done(QDialog::Rejected);
+    else
+        modal->close();
+    return true;
+}
+
+const QWidget* innermostModal()
+{
+    if (const QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::activeModalWidget();
+}
+
+struct PendingScript
+{
+    std::function<void()> script;
+    // Where the script was queued: the depth of event loops, and the innermost popup or modal
+    // window. It runs in a loop at least as deep with another innermost window.
+    int queuedAtLevel;
+    const QWidget* queuedIn;
+    QTimer timer;
+};
+
+std::vector<std::unique_ptr<PendingScript>>& pendingScripts()
+{
+    static std::vector<std::unique_ptr<PendingScript>> pending;
+    return pending;
+}
+
+void dropPending(PendingScript* done)
+{
+    auto& pending = pendingScripts();
+    std::erase_if(pending, [done](const auto& p) { return p.get() == done; });
+}
+
+} // namespace
+
+struct ModalWatchdog::Private
+{
+    QTimer deadline;
+    QTimer closer;
+    bool fired = false;
+};
+
+ModalWatchdog::ModalWatchdog(std::chrono::milliseconds timeout) : d(std::make_unique<Private>())
+{
+    d->deadline.setSingleShot(true);
+    QObject::connect(&d->deadline, &QTimer::timeout, [this] {
+        ADD_FAILURE() << "a modal loop was still running when its time was up";
+        d->fired = true;
+        d->closer.start(20);
+    });
+    // One window a tick: each close lets its loop return before the next one is closed.
+    QObject::connect(&d->closer, &QTimer::timeout, [this] {
+        if (!closeInnermostModal())
+            d->closer.stop();
+    });
+    d->deadline.start(timeout);
+}
+
+ModalWatchdog::~ModalWatchdog() = default;
+
+void whenModal(const std::function<void()>& script)
+{
+    auto pending = std::make_unique<PendingScript>();
+    PendingScript* p = pending.get();
+    p->script = script;
+    p->queuedAtLevel = QThread::currentThread()->loopLevel();
+    p->queuedIn = innermostModal();
+    p->timer.setSingleShot(true);
+    QObject::connect(&p->timer, &QTimer::timeout, [p] {
+        if (QThread::currentThread()->loopLevel() < p->queuedAtLevel ||
+            innermostModal() == p->queuedIn) {
+            // The loop it was meant for has not started; wait for it rather than run here.
+            p->timer.start(1);
+            return;
+        }
+        const std::function<void()> script = std::move(p->script);
+        dropPending(p);
+        script();
+    });
+    p->timer.start(0);
+    pendingScripts().push_back(std::move(pending));
+}
+
+void expectScriptsRan()
+{
+    auto& pending = pendingScripts();
+    if (!pending.empty())
+        ADD_FAILURE() << pending.size() << " script(s) waited for a modal loop that never started";
+    pending.clear();
+}
+
+INT_PTR runModal(CDialog& dlg, const std::function<void()>& script,
+                 std::chrono::milliseconds timeout)
+{
+    bool ran = false;
+    whenModal([&dlg, &script, &ran] {
+        ran = true;
+        // A user works in the active window; make sure the dialog is that window, whatever an
+        // earlier test left active.
+        activate(dlg.GetSafeWidget());
+        script();
+        endIfOpen(dlg, IDABORT);
+    });
+    const ModalWatchdog watchdog(timeout);
+    const INT_PTR result = dlg.DoModal();
+    if (result == -1)
+        ADD_FAILURE() << "dialog " << dlg.GetTemplateID() << " could not be created";
+    else if (!ran)
+        ADD_FAILURE() << "dialog " << dlg.GetTemplateID() << " ended before its script ran";
+    expectScriptsRan();
+    return result;
+}
+
+void activate(QWidget* window)
 {
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window, 2000))
         ADD_FAILURE() << "the window did not become the active window";
 }
 
-void EndIfOpen(CDialog& dlg, int nResult)
+void endIfOpen(CDialog& dlg, int nResult)
 {
     if (dlg.GetSafeWidget() && dlg.GetSafeWidget()->isVisible())
         dlg.EndDialog(nResult);
 }
 
-void WhenModal(const std::function<void()>& script)
+QAbstractButton* minusButton(const CWnd& dlg, int nPlusID)
 {
-    QTimer::singleShot(0, qApp, script);
+    CWnd* plus = dlg.GetDlgItem(nPlusID);
+    EXPECT_NE(plus, nullptr) << "no control " << nPlusID;
+    CWnd* minus = plus ? plus->GetNextControl() : nullptr;
+    return minus ? qobject_cast<QAbstractButton*>(minus->GetSafeWidget()) : nullptr;
 }
 
-INT_PTR RunModal(CDialog& dlg, const std::function<void()>& script)
-{
-    WhenModal([&dlg, &script] {
-        // A user works in the active window; make sure the dialog is that window, whatever
-        // an earlier test left active.
-        Activate(dlg.GetSafeWidget());
-        script();
-        EndIfOpen(dlg, IDABORT);
-    });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "a modal loop was still running after the test's script";
-        while (CDialog* open = CDialog::GetActiveModal()) {
-            open->EndDialog(IDABORT);
-            if (CDialog::GetActiveModal() == open)
-                break;
-        }
-    });
-    watchdog.start(10000);
-    return dlg.DoModal();
-}
-
-void TypeOver(QLineEdit* edit, const QString& text)
+void typeOver(QLineEdit* edit, const QString& text)
 {
     ASSERT_NE(edit, nullptr);
     edit->setFocus();
@@ -81,21 +198,23 @@ void TypeOver(QLineEdit* edit, const QString& text)
         QTest::keyClicks(edit, text);
 }
 
-void Click(QAbstractButton* button)
+void click(QAbstractButton* button)
 {
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QWidget* FocusWidget(const CWnd& dlg)
+QWidget* focusWidget(const CWnd& dlg)
 {
     return dlg.GetSafeWidget() ? dlg.GetSafeWidget()->focusWidget() : nullptr;
 }
 
-void PressKey(const CWnd& dlg, Qt::Key key, Qt::KeyboardModifiers modifiers)
+void pressKey(const CWnd& dlg, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QWidget* target = FocusWidget(dlg);
+    QWidget* target = focusWidget(dlg);
     if (!target)
         target = dlg.GetSafeWidget();
     QTest::keyClick(target, key, modifiers);
 }
+
+} // namespace talvane::test

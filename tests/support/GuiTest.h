@@ -1,6 +1,7 @@
 #pragma once
 
-// Helpers for driving real dialogs the way a user does, without ever blocking on a box.
+// Helpers for driving real dialogs the way a user does, without ever blocking on a box. They
+// speak Qt, so they carry Qt's naming, in the project's test namespace.
 
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <string>
@@ -22,20 +24,22 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
+namespace talvane::test {
+
 // Records every message box instead of showing it, and answers it at once (IDOK, or the next
-// queued answer). A test that expects no box checks that Texts() is empty, so an unexpected
-// box fails the test instead of waiting for a user.
-class CMessageBoxLog
+// queued answer). A test that expects no box checks that texts() is empty, so an unexpected box
+// fails the test instead of waiting for a user.
+class MessageBoxLog
 {
 public:
-    CMessageBoxLog();
-    ~CMessageBoxLog();
-    CMessageBoxLog(const CMessageBoxLog&) = delete;
-    CMessageBoxLog& operator=(const CMessageBoxLog&) = delete;
+    MessageBoxLog();
+    ~MessageBoxLog();
+    MessageBoxLog(const MessageBoxLog&) = delete;
+    MessageBoxLog& operator=(const MessageBoxLog&) = delete;
 
-    std::vector<std::string> Texts() const;
-    const std::vector<CMessageBoxRequest>& Requests() const { return m_requests; }
-    void Clear() { m_requests.clear(); }
+    std::vector<std::string> texts() const;
+    const std::vector<CMessageBoxRequest>& requests() const { return m_requests; }
+    void clear() { m_requests.clear(); }
 
     std::deque<int> answers;                               // consumed in order; IDOK when empty
     std::function<void(const CMessageBoxRequest&)> onShow; // runs while the box is "up"
@@ -45,44 +49,69 @@ private:
     std::vector<CMessageBoxRequest> m_requests;
 };
 
-// Runs dlg.DoModal() and, inside its modal loop, the script. A dialog the script leaves open
-// is ended with IDABORT; a modal loop still running after a few seconds fails the test and is
-// ended, so that no test hangs. Returns DoModal's result.
-INT_PTR RunModal(CDialog& dlg, const std::function<void()>& script);
+// Ends every modal loop that is still running when its time is up: popups and modal windows,
+// innermost first, real message boxes included, until none is left; the test then fails.
+class ModalWatchdog
+{
+public:
+    explicit ModalWatchdog(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    ~ModalWatchdog();
+    ModalWatchdog(const ModalWatchdog&) = delete;
+    ModalWatchdog& operator=(const ModalWatchdog&) = delete;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Runs dlg.DoModal() and, inside its modal loop, the script. A dialog the script leaves open is
+// ended with IDABORT. A dialog that cannot be created, or ends before its loop runs the script,
+// fails the test at once; a modal loop still running after the timeout fails it and is ended.
+// Returns DoModal's result.
+INT_PTR runModal(CDialog& dlg, const std::function<void()>& script,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// Runs the script once the next modal loop, deeper than the one running now, has started (the
+// caller's next step opens it). A script whose loop never starts is dropped, never run in a
+// later one: expectScriptsRan() reports it.
+void whenModal(const std::function<void()>& script);
+// Fails the test for every script of whenModal() still waiting, and drops them.
+void expectScriptsRan();
 
 // Makes the window the active one, as the window a user works in is; fails the test when the
 // window does not become active.
-void Activate(QWidget* window);
+void activate(QWidget* window);
 
-// Ends a dialog that is still open with nResult; a dialog that has ended already is hidden,
-// its modal loop about to return, and is left alone.
-void EndIfOpen(CDialog& dlg, int nResult);
-
-// Runs the script once the modal loop about to start (by the caller's next step) is running.
-void WhenModal(const std::function<void()>& script);
+// Ends a dialog that is still open with nResult; a dialog that has ended already is hidden, its
+// modal loop about to return, and is left alone.
+void endIfOpen(CDialog& dlg, int nResult);
 
 // The toolkit widget of control nID of a running dialog.
 template<class Widget>
-Widget* Control(const CWnd& dlg, int nID)
+Widget* control(const CWnd& dlg, int nID)
 {
-    CWnd* control = dlg.GetDlgItem(nID);
-    EXPECT_NE(control, nullptr) << "no control " << nID;
-    return control ? qobject_cast<Widget*>(control->GetSafeWidget()) : nullptr;
+    CWnd* wnd = dlg.GetDlgItem(nID);
+    EXPECT_NE(wnd, nullptr) << "no control " << nID;
+    return wnd ? qobject_cast<Widget*>(wnd->GetSafeWidget()) : nullptr;
 }
 
-inline QLineEdit* Edit(const CWnd& dlg, int nID)
+inline QLineEdit* edit(const CWnd& dlg, int nID)
 {
-    return Control<QLineEdit>(dlg, nID);
+    return control<QLineEdit>(dlg, nID);
 }
-inline QAbstractButton* Button(const CWnd& dlg, int nID)
+inline QAbstractButton* button(const CWnd& dlg, int nID)
 {
-    return Control<QAbstractButton>(dlg, nID);
+    return control<QAbstractButton>(dlg, nID);
 }
+// The "--" button of the sign pair whose "+" button is nPlusID: the control after it.
+QAbstractButton* minusButton(const CWnd& dlg, int nPlusID);
 
-// Replaces a field's text the way a user does: select all, then type the new text (or delete
-// the selection). Typing goes key by key, so every prefix of the text is read on its way.
-void TypeOver(QLineEdit* edit, const QString& text);
-void Click(QAbstractButton* button);
+// Replaces a field's text the way a user does: select all, then type the new text (or delete the
+// selection). Typing goes key by key, so every prefix of the text is read on its way.
+void typeOver(QLineEdit* edit, const QString& text);
+void click(QAbstractButton* button);
 // A key press delivered to the widget that has the keyboard focus in the dialog's window.
-void PressKey(const CWnd& dlg, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-QWidget* FocusWidget(const CWnd& dlg);
+void pressKey(const CWnd& dlg, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+QWidget* focusWidget(const CWnd& dlg);
+
+} // namespace talvane::test

@@ -157,12 +157,13 @@ BENCHMARK(BM_Strtod);
 
 int main(int argc, char** argv)
 {
-    CountMismatches(ResultValues());
+    // A formatter that disagrees with the reference is not worth timing.
+    const int mismatches = CountMismatches(ResultValues());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return mismatches == 0 ? 0 : 1;
 }

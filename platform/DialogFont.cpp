@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* kBitmapFaceFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+constexpr const char* kFallbackFace = "DejaVu Sans";
 
 bool BitmapFaceAvailable()
 {
@@ -26,15 +27,28 @@ bool ScreenScales()
 
 } // namespace
 
+bool AfxClassicDialogFace(QString* whyNot)
+{
+    QString reason;
+    if (!BitmapFaceAvailable())
+        reason = QStringLiteral("the classic face %1 is not installed (Debian: fonts-wine)")
+                     .arg(QString::fromUtf8(kBitmapFaceFile));
+    else if (ScreenScales())
+        reason = QStringLiteral("the screen scales pixels, so a scalable face stands in");
+    if (whyNot)
+        *whyNot = reason;
+    return reason.isEmpty();
+}
+
 QFont AfxDialogFont(const char* faceName, int pointSize)
 {
     const bool classicFace = faceName && std::strcmp(faceName, "MS Sans Serif") == 0;
-    if (classicFace && BitmapFaceAvailable() && !ScreenScales()) {
+    if (classicFace && AfxClassicDialogFace()) {
         QFont font(QStringLiteral("MS Sans Serif"), pointSize);
         font.setStyleStrategy(QFont::PreferBitmap);
         return font;
     }
-    QFont font(classicFace || !faceName ? QStringLiteral("DejaVu Sans")
+    QFont font(classicFace || !faceName ? QString::fromUtf8(kFallbackFace)
                                         : QString::fromUtf8(faceName),
                pointSize);
     font.setStyleHint(QFont::SansSerif);

@@ -10,6 +10,10 @@
 // stands in at the same point size.
 QFont AfxDialogFont(const char* faceName, int pointSize);
 
+// Whether dialogs are drawn in the classic bitmap face, with its exact base units of 6 x 13; a
+// reason when they are not.
+bool AfxClassicDialogFace(QString* whyNot = nullptr);
+
 // Base units from the font actually used: the average width of the 52 Latin letters, and the
 // font's height.
 CBaseUnits AfxBaseUnits(const QFont& font);

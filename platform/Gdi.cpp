@@ -3,6 +3,7 @@
 #include "platform/Resources.h"
 #include "platform/Wnd.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -15,11 +16,26 @@ struct CIconHandle
     QIcon icon;
 };
 
+namespace {
+
+// Loaded once per number and kept to the end of the run, as icon handles are. The icons go
+// with the toolkit's application, which the program's statics outlive.
+std::map<UINT, std::unique_ptr<CIconHandle>>& LoadedIcons()
+{
+    static std::map<UINT, std::unique_ptr<CIconHandle>> loaded;
+    static const bool releasedAtExit = [] {
+        qAddPostRoutine([] { LoadedIcons().clear(); });
+        return true;
+    }();
+    (void)releasedAtExit;
+    return loaded;
+}
+
+} // namespace
+
 HICON AfxLoadIcon(UINT nIDResource)
 {
-    // Loaded once per number and kept to the end of the run, as icon handles are.
-    static std::map<UINT, std::unique_ptr<CIconHandle>> loaded;
-    auto& slot = loaded[nIDResource];
+    auto& slot = LoadedIcons()[nIDResource];
     if (!slot) {
         const char* path = AfxFindIconPath(nIDResource);
         if (!path)

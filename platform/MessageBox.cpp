@@ -68,7 +68,8 @@ CMessageBoxPresenter AfxSetMessageBoxPresenter(CMessageBoxPresenter presenter)
 
 int AfxShowMessageBox(const CMessageBoxRequest& request)
 {
-    if (const CMessageBoxPresenter& presenter = Presenter())
+    // A copy: the presenter may replace itself while its box is up.
+    if (const CMessageBoxPresenter presenter = Presenter())
         return presenter(request);
     return ShowToolkitMessageBox(request);
 }

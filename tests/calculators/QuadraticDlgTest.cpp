@@ -3,6 +3,7 @@
 
 #include "calculators/QuadraticDlg.h"
 #include "platform/DataExchange.h"
+#include "platform/DialogFont.h"
 #include "platform/NotifyLockout.h"
 #include "platform/WinApp.h"
 #include "res/resource.h"
@@ -98,17 +99,22 @@ TEST_F(QuadraticDlgTest, TemplateTextsAndLayout)
         EXPECT_EQ(button(m_dlg, IDC_ANSWER)->text(), QStringLiteral("Ответ"));
         EXPECT_EQ(button(m_dlg, IDC_MINUS_B)->text(), "--");
         EXPECT_TRUE(control<QPushButton>(m_dlg, IDOK)->isDefault());
+    });
+}
 
-        // With the classic face's base units (6 x 13) a dialog unit is 1.5 x 1.625 pixels.
-        const QFontMetrics metrics(m_dlg.GetSafeWidget()->font());
-        if (metrics.height() == 13) {
-            CRect client;
-            m_dlg.GetClientRect(&client);
-            EXPECT_EQ(client.Width(), 333);
-            EXPECT_EQ(client.Height(), 229);
-            EXPECT_EQ(button(m_dlg, IDOK)->geometry(), QRect(248, 8, 75, 23));
-            EXPECT_EQ(button(m_dlg, IDC_ANSWER)->geometry(), QRect(248, 154, 75, 57));
-        }
+TEST_F(QuadraticDlgTest, PixelLayoutWithTheClassicFace)
+{
+    QString whyNot;
+    if (!AfxClassicDialogFace(&whyNot))
+        GTEST_SKIP() << whyNot.toStdString();
+    // With the classic face's base units (6 x 13) a dialog unit is 1.5 x 1.625 pixels.
+    runModal(m_dlg, [&] {
+        CRect client;
+        m_dlg.GetClientRect(&client);
+        EXPECT_EQ(client.Width(), 333);
+        EXPECT_EQ(client.Height(), 229);
+        EXPECT_EQ(button(m_dlg, IDOK)->geometry(), QRect(248, 8, 75, 23));
+        EXPECT_EQ(button(m_dlg, IDC_ANSWER)->geometry(), QRect(248, 154, 75, 57));
     });
 }
 

@@ -3,7 +3,6 @@
 #include "platform/DialogUnits.h"
 #include "platform/DialogFont.h"
 
-#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -66,9 +65,7 @@ TEST(DialogFont, ClassicFaceOnlyOnUnscaledScreens)
 {
     const QFont font = AfxDialogFont("MS Sans Serif", 8);
     const QString family = QFontInfo(font).family();
-    const bool scaled = QGuiApplication::primaryScreen()->devicePixelRatio() != 1.0;
-    const bool classicInstalled = QFile::exists("/usr/share/wine/fonts/ms_sans_serif.ttf");
-    if (scaled || !classicInstalled) {
+    if (!AfxClassicDialogFace()) {
         EXPECT_NE(family, "MS Sans Serif");
         EXPECT_TRUE(QFontMetrics(font).inFont(QChar(0x0416))) << family.toStdString(); // Ж
     } else {

@@ -113,7 +113,9 @@ ModalWatchdog::ModalWatchdog(std::chrono::milliseconds timeout) : d(std::make_un
 
 ModalWatchdog::~ModalWatchdog() = default;
 
-void whenModal(const std::function<void()>& script)
+namespace {
+
+PendingScript* queueScript(const std::function<void()>& script)
 {
     auto pending = std::make_unique<PendingScript>();
     PendingScript* p = pending.get();
@@ -134,6 +136,14 @@ void whenModal(const std::function<void()>& script)
     });
     p->timer.start(0);
     pendingScripts().push_back(std::move(pending));
+    return p;
+}
+
+} // namespace
+
+void whenModal(const std::function<void()>& script)
+{
+    queueScript(script);
 }
 
 void expectScriptsRan()
@@ -148,7 +158,7 @@ INT_PTR runModal(CDialog& dlg, const std::function<void()>& script,
                  std::chrono::milliseconds timeout)
 {
     bool ran = false;
-    whenModal([&dlg, &script, &ran] {
+    PendingScript* own = queueScript([&dlg, &script, &ran] {
         ran = true;
         // A user works in the active window; make sure the dialog is that window, whatever an
         // earlier test left active.
@@ -162,6 +172,8 @@ INT_PTR runModal(CDialog& dlg, const std::function<void()>& script,
         ADD_FAILURE() << "dialog " << dlg.GetTemplateID() << " could not be created";
     else if (!ran)
         ADD_FAILURE() << "dialog " << dlg.GetTemplateID() << " ended before its script ran";
+    if (!ran)
+        dropPending(own); // reported above
     expectScriptsRan();
     return result;
 }

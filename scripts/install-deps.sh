@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core          # a scalable sans face with Cyrillic
   fonts-wine                 # the classic bitmap dialog face, for exact dialog metrics
+  clang-format               # the formatting check of the test command
 )
 
 missing=()

@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the tests (Debug, then with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs the whole suite on Qt's offscreen platform.
+# Installs what is missing, checks the formatting, builds the tests (Debug, then with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the number core for a processor with
+# fused multiply-add) and runs the whole suite on Qt's offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-for preset in dev asan; do
+jobs=$(nproc)
+
+echo "== format"
+scripts/check-format.sh
+
+presets=(dev asan)
+# A build that may fuse multiply-adds shows any grouping that only -ffp-contract=off keeps.
+if /lib64/ld-linux-x86-64.so.2 --help 2>/dev/null | grep -q 'x86-64-v3 (supported'; then
+  presets+=(fma)
+else
+  echo "== fma: skipped, this processor does not run x86-64-v3 code"
+fi
+
+for preset in "${presets[@]}"; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$(nproc)"
-  ctest --preset "$preset" -j "$(nproc)"
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
 done

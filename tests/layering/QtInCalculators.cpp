@@ -1,0 +1,2 @@
+// Must not compile: the calculators and the forms see no toolkit header.
+#include <QWidget>

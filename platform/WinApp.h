@@ -23,8 +23,6 @@ public:
     // Runs the message loop; returns the exit code.
     virtual int Run();
 
-    HICON LoadIcon(UINT nIDResource) const { return AfxLoadIcon(nIDResource); }
-
     // The toolkit's controls always have the three-dimensional look.
     BOOL Enable3dControlsStatic() { return TRUE; }
 

@@ -39,7 +39,6 @@ constexpr DWORD WS_VISIBLE = 0x10000000;
 constexpr DWORD WS_CAPTION = 0x00C00000;
 constexpr DWORD WS_BORDER = 0x00800000;
 constexpr DWORD WS_SYSMENU = 0x00080000;
-constexpr DWORD WS_THICKFRAME = 0x00040000;
 constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD WS_MINIMIZEBOX = 0x00020000; // shares its bit with WS_GROUP, on windows only
@@ -52,7 +51,6 @@ constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
 // Dialog styles.
 constexpr DWORD DS_MODALFRAME = 0x80;
 constexpr DWORD DS_SETFONT = 0x40;
-constexpr DWORD DS_CENTER = 0x0800;
 
 // Button styles.
 constexpr DWORD BS_PUSHBUTTON = 0x0;

@@ -33,8 +33,6 @@ public:
 
     int GetDlgCtrlID() const { return m_nID; }
     DWORD GetStyle() const { return m_dwStyle; }
-    DWORD GetExStyle() const { return m_dwExStyle; }
-    CtlClass GetCtlClass() const { return m_ctlClass; }
 
     // The control with number nID, or null.
     CWnd* GetDlgItem(int nID) const;

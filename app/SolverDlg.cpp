@@ -41,6 +41,8 @@ BEGIN_MESSAGE_MAP(CSolverDlg, CDialog)
     ON_COMMAND(ID_ABOUT,     OnAbout)
     ON_COMMAND(ID_EXIT,      OnExit)
     ON_COMMAND(ID_QUADRATIC, OnQuadratic)
+    ON_COMMAND(ID_POWER,     OnPower)
+    ON_COMMAND(ID_ROOT,      OnRoot)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -62,6 +64,8 @@ BOOL CSolverDlg::OnInitDialog()
 
     // Every sign pair of every calculator first shows "+".
     SetSignsToPlus(m_dlgQuadratic, CQuadraticDlg::kOperands);
+    SetSignsToPlus(m_dlgPower, CPowerDlg::kOperands);
+    SetSignsToPlus(m_dlgRoot, CRootDlg::kOperands);
 
     return TRUE;
 }
@@ -121,4 +125,14 @@ void CSolverDlg::OnExit()
 void CSolverDlg::OnQuadratic()
 {
     m_dlgQuadratic.DoModal();
+}
+
+void CSolverDlg::OnPower()
+{
+    m_dlgPower.DoModal();
+}
+
+void CSolverDlg::OnRoot()
+{
+    m_dlgRoot.DoModal();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "calculators/PowerDlg.h"
 #include "calculators/QuadraticDlg.h"
+#include "calculators/RootDlg.h"
 #include "platform/Gdi.h"
 
 // Where the icon of a minimised window goes: centred in the client area, halved in integer
@@ -21,6 +23,8 @@ public:
     ~CSolverDlg() override;
 
     CQuadraticDlg m_dlgQuadratic;
+    CPowerDlg m_dlgPower;
+    CRootDlg m_dlgRoot;
     HICON m_hIcon;
 
     BOOL OnInitDialog() override;
@@ -34,6 +38,8 @@ protected:
     void OnAbout();
     void OnExit();
     void OnQuadratic();
+    void OnPower();
+    void OnRoot();
 
     DECLARE_MESSAGE_MAP()
 };

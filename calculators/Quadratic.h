@@ -11,6 +11,13 @@ struct QuadraticRoots
     double x2;                 // (−b − √D) / (2a)
 };
 
+// What SolveQuadratic computes on its way, for a front end that shows the working.
+struct QuadraticSteps
+{
+    double discriminant; // b·b − (c·a)·4
+    double root;         // √D; 0 when the discriminant is negative
+};
+
 // D = b·b − (c·a)·4 in that grouping. There is no test of a = 0: the divisions then give the
 // infinities and not-a-numbers the user sees.
-QuadraticRoots SolveQuadratic(double a, double b, double c);
+QuadraticRoots SolveQuadratic(double a, double b, double c, QuadraticSteps* steps = nullptr);

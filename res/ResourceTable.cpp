@@ -13,6 +13,8 @@ const DialogTemplate* const kDialogs[] = {
     &kAboutTemplate,
     &kMainTemplate,
     &kQuadraticTemplate,
+    &kPowerTemplate,
+    &kRootTemplate,
 };
 
 const MenuTemplate* const kMenus[] = {

@@ -6,4 +6,6 @@
 extern const DialogTemplate kAboutTemplate;
 extern const DialogTemplate kMainTemplate;
 extern const DialogTemplate kQuadraticTemplate;
+extern const DialogTemplate kPowerTemplate;
+extern const DialogTemplate kRootTemplate;
 extern const MenuTemplate kMainMenu;

@@ -1,6 +1,12 @@
 #!/usr/bin/env python3
 """Draws the Talvane program icon and writes it to Talvane.ico next to this script.
 
+The same drawing is also written for the desktop, in the hicolor icon theme's layout under
+hicolor/ next to this script: PNG files of 16, 24, 32, 48, 64, 128 and 256 pixels and a
+scalable SVG, all named after the program's desktop id. The larger PNG sizes and the SVG
+enlarge the 32 x 32 pixels to square blocks; 24 and 16 pixels average the area each new pixel
+covers. The window keeps the one 32 x 32, 16-colour image of Talvane.ico.
+
 The picture is a small school blackboard in a wooden frame: the chalk label "x²"
 in the top-left corner and a yellow parabola that crosses the chalk x axis at
 its two roots. Everything outside the frame is transparent.
@@ -17,13 +23,14 @@ File format (kept deliberately plain so that every icon reader accepts it):
     (both already multiples of 4 bytes).
 
 Only the Python 3 standard library is used and the output is deterministic.
-Run:  python3 make_icon.py
+Run:  python3 make_icon.py [FOLDER]    (FOLDER defaults to this script's folder)
 """
 
 import os
 import struct
+import sys
 
-from raster import line_points
+from raster import line_points, png_bytes, resample, scale_up, svg_text
 
 SIZE = 32
 
@@ -192,11 +199,42 @@ def encode_ico(colours, clear):
     return icondir + entry + image
 
 
+# The desktop id the icon files are named after, and the sizes the hicolor theme gets.
+DESKTOP_ID = "io.github.talvane.Talvane"
+THEME_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
+def rgba_pixels(colours, clear):
+    """The drawing as (r, g, b, a) rows, transparent where the icon's mask is set."""
+    return [[(0, 0, 0, 0) if clear[y][x] else PALETTE[colours[y][x]] + (255,)
+             for x in range(SIZE)] for y in range(SIZE)]
+
+
+def theme_picture(rgba, size):
+    if size % SIZE == 0:
+        return scale_up(rgba, size // SIZE)
+    return resample(rgba, size)
+
+
+def write_theme_icons(folder, rgba):
+    for size in THEME_SIZES:
+        apps = os.path.join(folder, "hicolor", "%dx%d" % (size, size), "apps")
+        os.makedirs(apps, exist_ok=True)
+        with open(os.path.join(apps, DESKTOP_ID + ".png"), "wb") as f:
+            f.write(png_bytes(theme_picture(rgba, size)))
+    apps = os.path.join(folder, "hicolor", "scalable", "apps")
+    os.makedirs(apps, exist_ok=True)
+    with open(os.path.join(apps, DESKTOP_ID + ".svg"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(svg_text(rgba, "Talvane"))
+
+
 def main():
     colours, clear = build_pixels()
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Talvane.ico")
-    with open(out, "wb") as f:
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "Talvane.ico"), "wb") as f:
         f.write(encode_ico(colours, clear))
+    write_theme_icons(folder, rgba_pixels(colours, clear))
 
 
 if __name__ == "__main__":

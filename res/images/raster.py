@@ -31,8 +31,8 @@ def scale_up(pixels, factor):
     return out
 
 
-def scale_down(pixels, size):
-    """Area-weighted reduction of a square RGBA picture to size x size.
+def resample(pixels, size):
+    """Area-weighted resampling of a square RGBA picture to size x size.
 
     Each target pixel averages the source area it covers, weighting every source pixel by the
     part of it that falls inside and its colour by its opacity, so that transparent pixels do

@@ -6,6 +6,7 @@
 #include "app/SolverApp.h"
 #include "platform/Menu.h"
 #include "res/resource.h"
+#include "tests/calculators/Calculators.h"
 #include "tests/support/GuiTest.h"
 
 #include <QContextMenuEvent>
@@ -166,15 +167,37 @@ TEST_F(SolverAppTest, QuadraticOpensOverTheMainWindowWithPlusSignsAndKeepsItsVal
     EXPECT_TRUE(m_boxes.texts().empty());
 }
 
-TEST_F(SolverAppTest, CommandsStillToComeDoNothing)
+// Each menu item opens its calculator over the main window, every sign pair at "+" the first
+// time; the main window is the active modal loop again once it closes.
+TEST_F(SolverAppTest, EveryCalculatorOpensFromItsMenuItemWithPlusSigns)
 {
-    Start([] {
-        for (const char* item : {"С 3-мя неизвестными", "С 4-мя неизвестными",
-                                 "Возведение в степень", "Извлечение корня"}) {
+    const std::pair<const char*, const char*> items[] = {
+        {"Квадратное", "quadratic"},
+        {"Возведение в степень", "power"},
+        {"Извлечение корня", "root"},
+    };
+    Start([&] {
+        for (const auto& [item, name] : items) {
+            SCOPED_TRACE(name);
+            const auto c =
+                std::find_if(calculators().begin(), calculators().end(),
+                             [name = name](const Calculator& c) { return c.name == name; });
+            ASSERT_NE(c, calculators().end());
+            InNextDialog(c->templateId, [c](CDialog& dlg) {
+                EXPECT_EQ(dlg.GetSafeWidget()->parentWidget(), MainWindow()->GetSafeWidget());
+                for (const OperandView& op : c->operands) {
+                    if (op.sign) {
+                        EXPECT_TRUE(button(dlg, op.plus)->isChecked()) << op.name;
+                        EXPECT_FALSE(minusButton(dlg, op.plus)->isChecked()) << op.name;
+                    }
+                    EXPECT_EQ(edit(dlg, op.field)->text(), "0") << op.name;
+                }
+            });
             Choose(QString::fromUtf8(item));
             EXPECT_EQ(OpenTemplate(), 0u);
         }
     });
+    EXPECT_TRUE(m_boxes.texts().empty());
 }
 
 TEST_F(SolverAppTest, ExitAsksAndOnlyYesEnds)

@@ -1,6 +1,8 @@
 #include "tests/calculators/Calculators.h"
 
+#include "calculators/PowerDlg.h"
 #include "calculators/QuadraticDlg.h"
+#include "calculators/RootDlg.h"
 #include "res/resource.h"
 
 namespace talvane::test {
@@ -23,6 +25,20 @@ Calculator quadratic()
 {
     Calculator c = describe<CQuadraticDlg>("quadratic", IDD_QUADRATIC);
     c.exchange = concat({allMagnitudes(c), allSigns(c), allResults(c)});
+    return c;
+}
+
+Calculator power()
+{
+    Calculator c = describe<CPowerDlg>("power", IDD_POWER);
+    c.exchange = concat({allSigns(c), allMagnitudes(c), allResults(c)});
+    return c;
+}
+
+Calculator root()
+{
+    Calculator c = describe<CRootDlg>("root", IDD_ROOT);
+    c.exchange = concat({allMagnitudes(c), allResults(c), allSigns(c)});
     return c;
 }
 
@@ -64,7 +80,7 @@ std::vector<Binding> concat(std::initializer_list<std::vector<Binding>> parts)
 
 const std::vector<Calculator>& calculators()
 {
-    static const std::vector<Calculator> all = {quadratic()};
+    static const std::vector<Calculator> all = {quadratic(), power(), root()};
     return all;
 }
 

@@ -210,6 +210,14 @@ void typeOver(QLineEdit* edit, const QString& text)
         QTest::keyClicks(edit, text);
 }
 
+void pasteOver(QLineEdit* edit, const QString& text)
+{
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    edit->insert(text);
+}
+
 void click(QAbstractButton* button)
 {
     ASSERT_NE(button, nullptr);

@@ -109,6 +109,8 @@ QAbstractButton* minusButton(const CWnd& dlg, int nPlusID);
 // Replaces a field's text the way a user does: select all, then type the new text (or delete the
 // selection). Typing goes key by key, so every prefix of the text is read on its way.
 void typeOver(QLineEdit* edit, const QString& text);
+// Replaces a field's text as a paste does: in one change, so only the whole text is read.
+void pasteOver(QLineEdit* edit, const QString& text);
 void click(QAbstractButton* button);
 // A key press delivered to the widget that has the keyboard focus in the dialog's window.
 void pressKey(const CWnd& dlg, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -1,0 +1,600 @@
+// talvane-cli through its executable: arguments and input in, the two output streams and the
+// exit status out, as a shell user or a script sees them.
+
+#include "CliRunner.h"
+
+#include "forms/ResultText.h"
+#include "tests/support/Exercises.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using talvane::examples::kExercises;
+
+constexpr int kSolved = 0;
+constexpr int kRefused = 1;
+constexpr int kUsageError = 2;
+
+// The line that the command line writes for an example: NAME = text pairs separated by tabs.
+std::string PlainLine(const talvane::examples::Exercise& example)
+{
+    std::string line;
+    for (const auto& result : example.results) {
+        if (!line.empty()) {
+            line += '\t';
+        }
+        line += result.name;
+        line += " = ";
+        line += result.text;
+    }
+    return line + "\n";
+}
+
+std::vector<std::string> Words(const talvane::examples::Exercise& example)
+{
+    std::vector<std::string> words = {std::string(example.name)};
+    for (const std::string_view operand : example.operands) {
+        words.emplace_back(operand);
+    }
+    return words;
+}
+
+std::string Joined(const std::vector<std::string>& words)
+{
+    std::string line;
+    for (const std::string& word : words) {
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return line;
+}
+
+// Just enough JSON to read the program's lines back: objects (keeping their order), arrays,
+// strings and numbers.
+struct JsonValue
+{
+    enum class Type
+    {
+        Object,
+        Array,
+        String,
+        Number
+    } type = Type::String;
+    std::string text; // a string's contents, or a number's digits
+    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonValue> items;
+
+    const JsonValue* Find(std::string_view key) const
+    {
+        for (const auto& [name, value] : members) {
+            if (name == key) {
+                return &value;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<std::string> Keys() const
+    {
+        std::vector<std::string> keys;
+        for (const auto& member : members) {
+            keys.push_back(member.first);
+        }
+        return keys;
+    }
+};
+
+// The program escapes only control characters and, for bytes that are not UTF-8, U+FFFD.
+void AppendUtf8(std::string& s, unsigned code)
+{
+    if (code < 0x80) {
+        s += static_cast<char>(code);
+    } else if (code < 0x800) {
+        s += static_cast<char>(0xC0 | (code >> 6));
+        s += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (code >> 12));
+        s += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+class CJsonReader
+{
+public:
+    explicit CJsonReader(std::string_view text) : m_text(text) {}
+
+    // Reads one whole value; fails the test on anything else.
+    JsonValue ReadDocument()
+    {
+        JsonValue value = ReadValue();
+        SkipBlanks();
+        EXPECT_EQ(m_pos, m_text.size()) << "trailing text in " << m_text;
+        return value;
+    }
+
+private:
+    void SkipBlanks()
+    {
+        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\n')) {
+            ++m_pos;
+        }
+    }
+    bool Take(char c)
+    {
+        SkipBlanks();
+        if (m_pos < m_text.size() && m_text[m_pos] == c) {
+            ++m_pos;
+            return true;
+        }
+        return false;
+    }
+    std::string ReadString()
+    {
+        EXPECT_TRUE(Take('"')) << "a string expected at " << m_pos << " in " << m_text;
+        std::string s;
+        while (m_pos < m_text.size() && m_text[m_pos] != '"') {
+            char c = m_text[m_pos++];
+            if (c == '\\' && m_pos < m_text.size()) {
+                c = m_text[m_pos++];
+                if (c == 'u') {
+                    unsigned code = 0;
+                    std::from_chars(m_text.data() + m_pos, m_text.data() + m_pos + 4, code, 16);
+                    m_pos += 4;
+                    AppendUtf8(s, code);
+                    continue;
+                } else if (c == 'n') {
+                    c = '\n';
+                } else if (c == 't') {
+                    c = '\t';
+                }
+            }
+            s += c;
+        }
+        ++m_pos;
+        return s;
+    }
+    JsonValue ReadValue()
+    {
+        JsonValue value;
+        if (Take('{')) {
+            value.type = JsonValue::Type::Object;
+            if (!Take('}')) {
+                do {
+                    std::string key = ReadString();
+                    EXPECT_TRUE(Take(':'));
+                    value.members.emplace_back(std::move(key), ReadValue());
+                } while (Take(','));
+                EXPECT_TRUE(Take('}')) << m_text;
+            }
+        } else if (Take('[')) {
+            value.type = JsonValue::Type::Array;
+            if (!Take(']')) {
+                do {
+                    value.items.push_back(ReadValue());
+                } while (Take(','));
+                EXPECT_TRUE(Take(']')) << m_text;
+            }
+        } else if (SkipBlanks(), m_pos < m_text.size() && m_text[m_pos] == '"') {
+            value.text = ReadString();
+        } else {
+            value.type = JsonValue::Type::Number;
+            while (
+                m_pos < m_text.size() &&
+                (std::isdigit(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '-')) {
+                value.text += m_text[m_pos++];
+            }
+            EXPECT_FALSE(value.text.empty()) << "a value expected at " << m_pos << " in " << m_text;
+        }
+        return value;
+    }
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+std::vector<JsonValue> ReadJsonLines(const std::string& out)
+{
+    std::vector<JsonValue> lines;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        const std::size_t end = out.find('\n', start);
+        EXPECT_NE(end, std::string::npos) << "every line ends with a line end";
+        lines.push_back(
+            CJsonReader(std::string_view(out).substr(start, end - start)).ReadDocument());
+        start = end + 1;
+    }
+    return lines;
+}
+
+double ReadDouble(const std::string& text)
+{
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_EQ(ec, std::errc{}) << text;
+    EXPECT_EQ(ptr, text.data() + text.size()) << text;
+    return value;
+}
+
+// Every worked example of the calculators, one by one on the command line: the same table runs
+// through the dialogs, so both front ends show the same texts.
+TEST(CliExamples, EachExampleAsOneExercise)
+{
+    for (const auto& example : kExercises) {
+        const std::vector<std::string> words = Words(example);
+        SCOPED_TRACE(Joined(words));
+        const CliRun run = RunCli(words);
+        EXPECT_EQ(run.out, PlainLine(example));
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.status, kSolved);
+    }
+}
+
+TEST(CliExamples, AllExamplesInOneBatch)
+{
+    std::string input;
+    std::string expected;
+    for (const auto& example : kExercises) {
+        input += Joined(Words(example)) + "\n";
+        expected += PlainLine(example);
+    }
+    const CliRun run = RunCli({"--batch"}, input);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, kSolved);
+}
+
+TEST(CliExamples, JsonGivesTheSameTextsAndValuesThatReadBack)
+{
+    std::string input;
+    for (const auto& example : kExercises) {
+        input += Joined(Words(example)) + "\n";
+    }
+    const CliRun run = RunCli({"--json", "--batch", "-"}, input);
+    EXPECT_EQ(run.status, kSolved);
+    const std::vector<JsonValue> lines = ReadJsonLines(run.out);
+    ASSERT_EQ(lines.size(), kExercises.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& example = kExercises[i];
+        const JsonValue& line = lines[i];
+        SCOPED_TRACE(Joined(Words(example)));
+        ASSERT_EQ(line.type, JsonValue::Type::Object);
+        EXPECT_EQ(line.Keys(),
+                  (std::vector<std::string>{"line", "exercise", "operands", "results", "values"}));
+        EXPECT_EQ(line.Find("line")->text, std::to_string(i + 1));
+        EXPECT_EQ(line.Find("exercise")->text, example.name);
+        const JsonValue& operands = *line.Find("operands");
+        ASSERT_EQ(operands.items.size(), example.operands.size());
+        for (std::size_t k = 0; k < operands.items.size(); ++k) {
+            EXPECT_EQ(operands.items[k].text, example.operands[k]);
+        }
+        const JsonValue& results = *line.Find("results");
+        const JsonValue& values = *line.Find("values");
+        ASSERT_EQ(results.members.size(), example.results.size());
+        for (std::size_t k = 0; k < example.results.size(); ++k) {
+            const auto& expected = example.results[k];
+            EXPECT_EQ(results.members[k].first, expected.name);
+            EXPECT_EQ(results.members[k].second.text, expected.text);
+            // A message or an empty field has no value; a number's value is the double behind
+            // its text.
+            const bool isNumber = expected.text != talvane::examples::kNegativeDiscriminant &&
+                                  expected.text != talvane::examples::kZeroDeterminant &&
+                                  !expected.text.empty();
+            const JsonValue* value = values.Find(expected.name);
+            ASSERT_EQ(value != nullptr, isNumber) << expected.name;
+            if (value) {
+                // The value is the double behind the text: formatted, it gives the text again.
+                EXPECT_EQ(ResultText(ReadDouble(value->text)), expected.text) << value->text;
+            }
+        }
+    }
+}
+
+// The values are the doubles themselves, to the last bit, not their six-digit texts.
+TEST(CliJson, ValuesAreShortestRoundTripForms)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::map<std::string, std::string> values;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {{"system3", "0.1", "0.2", "0.3", "1", "0.4", "0.5", "0.6", "2", "0.7", "0.8", "0.9", "3"},
+            {{"Det", "1.734723475976807e-17"}, {"X", "0.6"}, {"Y", "2.8"}, {"Z", "1.6"}}},
+        {{"system4", "0.1", "0.2", "0.3", "0.4", "1", "0.5", "0.6", "0.7", "0.8", "2",
+                     "0.9", "1", "1.1", "1.2", "3", "1.3", "1.4", "1.5", "1.6", "4"},
+            {{"Det", "-9.714451465470119e-18"}, {"X", "-3.9999999999999987"}, {"Y", "-2.5714285714285725"},
+             {"Z", "13.142857142857142"}, {"M", "-5.07142857142857"}}},
+        {{"quadratic", "0", "2", "1"},  {{"X1", "nan"}, {"X2", "-inf"}}},
+        {{"quadratic", "-1", "2", "0"}, {{"X1", "-0"}, {"X2", "2"}}},
+        {{"quadratic", "1", "1", "-1"}, {{"X1", "0.6180339887498949"}, {"X2", "-1.618033988749895"}}},
+        {{"root", "8", "3"},            {{"K", "2"}}},
+        {{"power", "10", "400"},        {{"K", "inf"}}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--json"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(Joined(args));
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, kSolved);
+        const std::vector<JsonValue> lines = ReadJsonLines(run.out);
+        ASSERT_EQ(lines.size(), 1u);
+        const JsonValue& values = *lines[0].Find("values");
+        std::map<std::string, std::string> got;
+        for (const auto& [name, value] : values.members) {
+            got[name] = value.text;
+        }
+        EXPECT_EQ(got, c.values);
+    }
+}
+
+TEST(CliJson, TheLineOfTheIssueExample)
+{
+    const CliRun run = RunCli({"--json", "quadratic", "1", "-3", "2"});
+    EXPECT_EQ(run.out, R"({"line": 1, "exercise": "quadratic", "operands": ["1", "-3", "2"], )"
+                       R"("results": {"X1": "2", "X2": "1"}, "values": {"X1": "2", "X2": "1"}})"
+                       "\n");
+    EXPECT_EQ(run.status, kSolved);
+}
+
+struct CliCase
+{
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+    int status;
+};
+
+void ExpectRuns(const std::vector<CliCase>& cases)
+{
+    for (const CliCase& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.status, c.status);
+    }
+}
+
+// A leading "-" is the "--" button, "+" the "+" button, and the rest is the field's text.
+TEST(CliOperands, SignsAndMagnitudesAsTheFieldsReadThem)
+{
+    // clang-format off
+    ExpectRuns({
+        {{"quadratic", "+1", "-3", "+2"},          "X1 = 2\tX2 = 1\n", "", kSolved},
+        {{"quadratic", "1e0", "-30e-1", "2d0"},    "X1 = 2\tX2 = 1\n", "", kSolved},
+        {{"quadratic", "1.", "-3.000", "20E-1"},   "X1 = 2\tX2 = 1\n", "", kSolved},
+        {{"quadratic", "-0", "-0", "-5"},          "X1 = -1.#IND\tX2 = -1.#IND\n", "", kSolved},
+        {{"quadratic", "9999999", "0", "-1"},      "X1 = 0.000316228\tX2 = -0.000316228\n", "", kSolved},
+        {{"power", "-+2", "3"},                    "K = -8\n", "", kSolved}, // the field reads "+2"
+        {{"power", "999999", "-999999"},           "K = 0\n", "", kSolved},
+        {{"power", "-0", "-2"},                    "K = 1.#INF\n", "", kSolved}, // -0 is +0
+        {{"root", "+8", "3"},                      "K = 2\n", "", kSolved},    // M's text "+8" reads as 8
+        {{"root", "8", "+3"},                      "K = 2\n", "", kSolved},
+        {{"root", "0", "-3"},                      "K = 1.#INF\n", "", kSolved},
+        // A message result is a solved exercise.
+        {{"system3", "1", "2", "3", "1", "4", "5", "6", "2", "7", "8", "9", "3"},
+            "Det = Определитель равен нулю!\tX = \tY = \tZ = \n", "", kSolved},
+    });
+    // clang-format on
+}
+
+TEST(CliOperands, EveryFailingOperandIsReportedAndNothingComputed)
+{
+    const std::string between6 = "Please enter a number between 0 and 999999.";
+    const std::string between7 = "Please enter a number between 0 and 9999999.";
+    const std::string nan = "Please enter a number.";
+    // clang-format off
+    ExpectRuns({
+        {{"quadratic", "10000000", "1", "1"},   "", "talvane-cli: A: " + between7 + "\n", kRefused},
+        {{"quadratic", "1", "x", "1"},          "", "talvane-cli: B: " + nan + "\n", kRefused},
+        {{"quadratic", "x", "99999999", "-"},   "", "talvane-cli: A: " + nan + "; B: " + between7 + "; C: " + nan + "\n", kRefused},
+        {{"power", "1000000", "2"},             "", "talvane-cli: A: " + between6 + "\n", kRefused},
+        {{"power", "2", "--5"},                 "", "talvane-cli: n: " + between6 + "\n", kRefused}, // the field reads "-5"
+        {{"power", "-1e400", "2"},              "", "talvane-cli: A: " + between6 + "\n", kRefused},
+        {{"power", "+", ""},                    "", "talvane-cli: A: " + nan + "; n: " + nan + "\n", kRefused},
+        {{"power", "1,5", "1 5"},               "", "talvane-cli: A: " + nan + "; n: " + nan + "\n", kRefused},
+        {{"power", "1e-400", "0x1A"},           "", "talvane-cli: A: " + nan + "; n: " + nan + "\n", kRefused},
+        {{"power", "-.0", "999999.5"},          "", "talvane-cli: A: " + nan + "; n: " + between6 + "\n", kRefused},
+        {{"root", "-8", "3"},                   "", "talvane-cli: M: " + between6 + "\n", kRefused},
+        {{"root", "8", "-x"},                   "", "talvane-cli: N: " + nan + "\n", kRefused},
+        {{"system3", "x", "0", "0", "1", "0", "1", "0", "1", "0", "0", "1", "-1000000"},
+            "", "talvane-cli: a11: " + nan + "; k3: " + between6 + "\n", kRefused},
+        {{"system4", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                     "0", "0", "0", "0", "0", "0", "0", "0", "y", "z"},
+            "", "talvane-cli: a44: " + nan + "; k4: " + nan + "\n", kRefused},
+    });
+    // clang-format on
+}
+
+TEST(CliOperands, WrongCountsAndUnknownExercises)
+{
+    // clang-format off
+    ExpectRuns({
+        {{"quadratic", "1", "2"},      "", "talvane-cli: quadratic takes 3 operands (A B C), not 2\n", kRefused},
+        {{"power"},                    "", "talvane-cli: power takes 2 operands (A n), not 0\n", kRefused},
+        {{"root", "1", "2", "3"},      "", "talvane-cli: root takes 2 operands (M N), not 3\n", kRefused},
+        {{"system3", "1"},             "", "talvane-cli: system3 takes 12 operands (a11 a12 a13 k1 a21 a22 a23 k2 a31 a32 a33 k3), not 1\n", kRefused},
+        {{"system4", "1", "2"},        "", "talvane-cli: system4 takes 20 operands (a11 a12 a13 a14 k1 a21 a22 a23 a24 k2 a31 a32 a33 a34 k3 a41 a42 a43 a44 k4), not 2\n", kRefused},
+        {{"cube", "3"},                "", "talvane-cli: unknown exercise \"cube\" (expected quadratic, power, root, system3 or system4)\n", kRefused},
+        {{"Quadratic", "1", "2", "3"}, "", "talvane-cli: unknown exercise \"Quadratic\" (expected quadratic, power, root, system3 or system4)\n", kRefused},
+    });
+    // clang-format on
+    // More words than any exercise takes are still counted.
+    std::vector<std::string> many = {"system4"};
+    many.resize(31, "1");
+    const CliRun run = RunCli(many);
+    EXPECT_NE(run.err.find("not 30\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, kRefused);
+}
+
+TEST(CliUsage, OptionsHelpAndVersion)
+{
+    // clang-format off
+    ExpectRuns({
+        {{},                              "", "talvane-cli: no exercise (see talvane-cli --help)\n", kUsageError},
+        {{"--json"},                      "", "talvane-cli: no exercise (see talvane-cli --help)\n", kUsageError},
+        {{"--bogus", "power", "2", "2"},  "", "talvane-cli: unknown option --bogus (see talvane-cli --help)\n", kUsageError},
+        {{"-3"},                          "", "talvane-cli: unknown option -3 (see talvane-cli --help)\n", kUsageError},
+        {{"--batch", "a", "b"},           "", "talvane-cli: --batch takes one file, not 2 (see talvane-cli --help)\n", kUsageError},
+        {{"--batch", "/nonexistent/exercises"}, "", "talvane-cli: cannot read /nonexistent/exercises: No such file or directory\n", kUsageError},
+        {{"--version"},                   "talvane-cli 3.0.0.1\n", "", kSolved},
+        // After the exercise every word is an operand, options included.
+        {{"power", "2", "--json"},        "", "talvane-cli: n: Please enter a number.\n", kRefused},
+        {{"--", "power", "2", "3"},       "K = 8\n", "", kSolved},
+    });
+    // clang-format on
+    const CliRun help = RunCli({"--help"});
+    EXPECT_EQ(help.status, kSolved);
+    EXPECT_EQ(help.err, "");
+    for (const char* word : {"Использование", "--batch", "--json", "--explain", "--version",
+                             "quadratic A B C", "system4", "Код возврата"}) {
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    }
+    const CliRun directory = RunCli({"--batch", testing::TempDir()});
+    EXPECT_EQ(directory.status, kUsageError);
+    EXPECT_NE(directory.err.find("cannot read"), std::string::npos) << directory.err;
+}
+
+// Good, refused, blank and comment lines: each line answers in its place, with its physical
+// line number, and the batch goes on.
+constexpr std::string_view kMixedBatch = "# exercises for today\n"
+                                         "quadratic 1 -3 2\n"
+                                         "\n"
+                                         "   \t \n"
+                                         "  # an indented comment\n"
+                                         "power x 2\r\n"
+                                         "\t root  16\t-4   \r\n"
+                                         "cube 1\n"
+                                         "system3 1 2 3 1 4 5 6 2 7 8 9 3\n"
+                                         "quadratic 1 2\n"
+                                         "power 2 10"; // no line end at the very end
+
+TEST(CliBatch, MixedLinesFromStandardInputAndFromAFile)
+{
+    const std::string expected =
+        "X1 = 2\tX2 = 1\n"
+        "line 6: A: Please enter a number.\n"
+        "K = 0.5\n"
+        "line 8: unknown exercise \"cube\" (expected quadratic, power, root, system3 or system4)\n"
+        "Det = Определитель равен нулю!\tX = \tY = \tZ = \n"
+        "line 10: quadratic takes 3 operands (A B C), not 2\n"
+        "K = 1024\n";
+    const std::string file = WriteTempFile("mixed.txt", kMixedBatch);
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--batch"}, {"--batch", "-"}, {"--batch", file}}) {
+        SCOPED_TRACE(Joined(args));
+        const CliRun run = RunCli(args, args.size() == 2 && args[1] == file ? "" : kMixedBatch);
+        EXPECT_EQ(run.out, expected);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.status, kRefused);
+    }
+}
+
+TEST(CliBatch, MixedLinesAsJson)
+{
+    const CliRun run = RunCli({"--batch", "--json"}, kMixedBatch);
+    EXPECT_EQ(run.status, kRefused);
+    const std::vector<JsonValue> lines = ReadJsonLines(run.out);
+    ASSERT_EQ(lines.size(), 7u);
+    const std::vector<std::string> numbers = {"2", "6", "7", "8", "9", "10", "11"};
+    const std::vector<bool> refused = {false, true, false, true, false, true, false};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i].Find("line")->text, numbers[i]);
+        EXPECT_EQ(lines[i].Find("error") != nullptr, refused[i]);
+    }
+    EXPECT_EQ(lines[1].Keys(), (std::vector<std::string>{"line", "error"}));
+    EXPECT_EQ(lines[1].Find("error")->text, "A: Please enter a number.");
+    EXPECT_EQ(lines[3].Find("error")->text,
+              "unknown exercise \"cube\" (expected quadratic, power, root, system3 or system4)");
+    EXPECT_EQ(lines[4].Find("results")->Find("Det")->text, "Определитель равен нулю!");
+    EXPECT_TRUE(lines[4].Find("values")->members.empty());
+}
+
+TEST(CliBatch, EmptyAndAllGoodBatchesAreSolved)
+{
+    EXPECT_EQ(RunCli({"--batch"}, "").status, kSolved);
+    EXPECT_EQ(RunCli({"--batch"}, "# nothing\n\n").out, "");
+    const CliRun run = RunCli({"--batch"}, "power 2 3\r\npower 3 2\r\n");
+    EXPECT_EQ(run.out, "K = 8\nK = 9\n");
+    EXPECT_EQ(run.status, kSolved);
+}
+
+TEST(CliBatch, WordsThatAreNotTextStayValidJson)
+{
+    // A quote, a backslash and a control character, then a byte that is not UTF-8.
+    const CliRun run = RunCli({"--batch", "--json"}, "a\"\\\x01"
+                                                     "b 1\ncube\xff 1\n");
+    const std::vector<JsonValue> lines = ReadJsonLines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Find("error")->text,
+              "unknown exercise \"a\"\\\x01"
+              "b\" (expected quadratic, power, root, system3 or system4)");
+    EXPECT_EQ(
+        lines[1].Find("error")->text,
+        "unknown exercise \"cube\uFFFD\" (expected quadratic, power, root, system3 or system4)");
+    EXPECT_NE(run.out.find(R"(a\"\\\u0001b)"), std::string::npos) << run.out;
+}
+
+// The working: intermediate values in the order the calculator computes them, each as its
+// result text and its shortest round-trip form.
+TEST(CliExplain, IntermediateValuesAfterEachResult)
+{
+    // clang-format off
+    ExpectRuns({
+        // b·b − (c·a)·4 is exactly zero here.
+        {{"--explain", "quadratic", "0.1", "0.2", "0.1"},
+            "X1 = -1\tX2 = -1\n  D = 0 (0)\t√D = 0 (0)\n", "", kSolved},
+        {{"--explain", "quadratic", "1", "2", "5"},
+            "X1 = Дискриминант меньше нуля!\tX2 = Дискриминант меньше нуля!\n  D = -16 (-16)\n", "", kSolved},
+        {{"--explain", "root", "8", "3"},
+            "K = 2\n  1/N = 0.333333 (0.3333333333333333)\n", "", kSolved},
+        {{"--explain", "root", "5", "-0"},
+            "K = 1.#INF\n  1/N = 1.#INF (inf)\n", "", kSolved},
+        {{"--explain", "power", "2", "10"}, "K = 1024\n", "", kSolved},
+        {{"--explain", "system3", "1", "2", "3", "1", "4", "5", "6", "2", "7", "8", "9", "3"},
+            "Det = Определитель равен нулю!\tX = \tY = \tZ = \n"
+            "  M1 = -3 (-3)\tM2 = -6 (-6)\tM3 = -3 (-3)\tDet = 0 (0)\n", "", kSolved},
+        {{"--explain", "system3", "0.1", "0.2", "0.3", "1", "0.4", "0.5", "0.6", "2", "0.7", "0.8", "0.9", "3"},
+            "Det = 1.73472e-017\tX = 0.6\tY = 2.8\tZ = 1.6\n"
+            "  M1 = -0.03 (-0.02999999999999997)\tM2 = -0.06 (-0.05999999999999994)"
+            "\tM3 = -0.03 (-0.029999999999999916)\tDet = 1.73472e-017 (1.734723475976807e-17)"
+            "\tP = 2.22045e-016 (2.220446049250313e-16)\tQ = 1.6 (1.6)\tR = 1.5 (1.5)"
+            "\tS = -0.2 (-0.19999999999999973)\tNX = 1.04083e-017 (1.0408340855860843e-17)"
+            "\tNY = 4.85723e-017 (4.85722573273506e-17)\tNZ = 2.77556e-017 (2.7755575615628914e-17)\n",
+            "", kSolved},
+    });
+    // clang-format on
+}
+
+TEST(CliExplain, SystemOfFourAsJson)
+{
+    const CliRun run = RunCli({"--explain", "--json", "system4", "2",  "1",    "-1", "1",   "-2.5",
+                               "1",         "-3",     "2",       "-1", "12.5", "3",  "2",   "1",
+                               "-2",        "1",      "-1",      "1",  "4",    "3",  "10.5"});
+    EXPECT_EQ(run.status, kSolved);
+    const std::vector<JsonValue> lines = ReadJsonLines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    const JsonValue& explain = *lines[0].Find("explain");
+    EXPECT_EQ(explain.Keys(),
+              (std::vector<std::string>{"m12", "m13", "m14", "m23", "m24", "m34", "C1", "C2", "C3",
+                                        "C4", "Det", "NX", "NY", "NZ", "NM"}));
+    // Rows 3 and 4 are (3 2 1 -2) and (-1 1 4 3).
+    EXPECT_EQ(explain.Find("m12")->Find("value")->text, "5");  // 3·1 − 2·(−1)
+    EXPECT_EQ(explain.Find("m34")->Find("value")->text, "11"); // 1·3 − (−2)·4
+    EXPECT_EQ(explain.Find("Det")->Find("text")->text, "-176");
+    EXPECT_EQ(explain.Find("NM")->Find("value")->text, "-88"); // M = −88 / −176
+}
+
+} // namespace

@@ -118,7 +118,7 @@ QWidget* CreateControlWidget(const DialogItem& item, QWidget* parent, const QFon
 
 QMenuBar* CreateMenuBar(const MenuTemplate& menu, CWnd* pWnd, QWidget* parent)
 {
-    auto* bar = new QMenuBar(parent);
+    auto* bar = new talvane::MenuBar(pWnd, parent);
     const auto addCommand = [pWnd](QWidget* where, const MenuItem& item) {
         auto* action = new QAction(QString::fromUtf8(item.text), where);
         const WORD id = static_cast<WORD>(item.id);

@@ -2,6 +2,7 @@
 
 #include "platform/Wnd.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -90,11 +91,29 @@ void DialogWindow::closeEvent(QCloseEvent* event)
     m_wnd->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+void DialogWindow::trackSystemMenuAtClient()
+{
+    const QPoint at = m_client->mapToGlobal(QPoint(0, 0));
+    m_wnd->TrackSystemMenu(at.x(), at.y());
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent*)
+{
+    trackSystemMenuAtClient();
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier) {
-        const QPoint at = m_client->mapToGlobal(QPoint(0, 0));
-        m_wnd->TrackSystemMenu(at.x(), at.y());
+        trackSystemMenuAtClient();
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        // As the Menu key: the control with the focus may have a menu of its own.
+        QWidget* target = focusWidget() ? focusWidget() : this;
+        const QPoint at = target->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &menu);
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -108,6 +127,16 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
         }
     }
     QDialog::keyPressEvent(event);
+}
+
+MenuBar::MenuBar(CWnd* wnd, QWidget* parent) : QMenuBar(parent), m_wnd(wnd) {}
+
+void MenuBar::keyPressEvent(QKeyEvent* event)
+{
+    const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+    QMenuBar::keyPressEvent(event);
+    if (escape && !QApplication::activePopupWidget())
+        m_wnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
 RadioPushButton::RadioPushButton(const QString& text, QWidget* parent) : QPushButton(text, parent)

@@ -5,6 +5,7 @@
 // classes speak Qt, so they carry Qt's naming, in the project's namespace.
 
 #include <QDialog>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 
@@ -53,16 +54,37 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The close box, Alt+F4 and the window manager's Close: the Close system command.
     void closeEvent(QCloseEvent* event) override;
-    // Enter in a dialog without a default button still sends the OK command.
+    // Enter in a dialog without a default button still sends the OK command; Alt+Space and
+    // Shift+F10 open the system menu stand-in.
     void keyPressEvent(QKeyEvent* event) override;
+    // The Menu key where no control takes it: the system menu stand-in, as a right click.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void centre();
+    void trackSystemMenuAtClient();
 
     CWnd* m_wnd;
     ClientArea* m_client;
     bool m_centrePending = false;
     QPointer<QWidget> m_centreOver;
+};
+
+// A window's menu bar. Esc with no pop-up open leaves the bar and is the window's Cancel, as Esc
+// anywhere in the window is: the bar, which keeps the keyboard focus once a menu was opened from
+// it or Alt was pressed, must not swallow it.
+class MenuBar : public QMenuBar
+{
+    Q_OBJECT
+
+public:
+    MenuBar(CWnd* wnd, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    CWnd* m_wnd;
 };
 
 // A radio button drawn as a push button. Checking it releases the other radio buttons of its

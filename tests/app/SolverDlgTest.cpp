@@ -172,9 +172,9 @@ TEST_F(SolverAppTest, QuadraticOpensOverTheMainWindowWithPlusSignsAndKeepsItsVal
 TEST_F(SolverAppTest, EveryCalculatorOpensFromItsMenuItemWithPlusSigns)
 {
     const std::pair<const char*, const char*> items[] = {
-        {"Квадратное", "quadratic"},
-        {"Возведение в степень", "power"},
-        {"Извлечение корня", "root"},
+        {"Квадратное", "quadratic"},        {"Возведение в степень", "power"},
+        {"Извлечение корня", "root"},       {"С 3-мя неизвестными", "system3"},
+        {"С 4-мя неизвестными", "system4"},
     };
     Start([&] {
         for (const auto& [item, name] : items) {
@@ -384,6 +384,83 @@ TEST_F(SolverAppTest, MessageBoxesAreCaptionedTalvane)
     ASSERT_EQ(m_boxes.requests().size(), 1u);
     EXPECT_EQ(m_boxes.requests()[0].caption, "Talvane");
     EXPECT_EQ(m_boxes.requests()[0].text, "Please enter a number.");
+}
+
+} // namespace
+
+namespace {
+
+using namespace talvane::test;
+
+class NewUserTest : public SolverAppTest
+{};
+
+// After a menu was opened and closed from the keyboard, the menu bar must not keep Esc away
+// from the window: Esc still ends the program at once.
+TEST_F(NewUserTest, EscEndsTheProgramAfterAMenuWasClosedWithEsc)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> before;
+    };
+    const Case cases[] = {
+        {"a popup opened and closed with Esc",
+         [] {
+             QMenuBar* bar = MenuBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {},
+                               bar->actionGeometry(bar->actions().front()).center());
+             QWidget* popup = QApplication::activePopupWidget();
+             ASSERT_NE(popup, nullptr);
+             QTest::keyClick(popup, Qt::Key_Escape);
+             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+         }},
+        {"Alt pressed and released alone",
+         [] {
+             QWidget* window = MainWindow()->GetSafeWidget();
+             QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+             QTest::keyRelease(window, Qt::Key_Alt);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Start([&] {
+                      c.before();
+                      QWidget* focus = QApplication::focusWidget();
+                      QTest::keyClick(focus ? focus : MainWindow()->GetSafeWidget(),
+                                      Qt::Key_Escape);
+                  }),
+                  IDCANCEL);
+    }
+}
+
+// The Menu key and Shift+F10 open the window's own menu, as a right click does. The window
+// system delivers the Menu key as a keyboard request for a context menu, to the widget with
+// the focus or else the window; Shift+F10 arrives as a key.
+TEST_F(NewUserTest, TheMenuKeyAndShiftF10OpenTheSystemMenuStandIn)
+{
+    const std::function<void(QWidget*)> presses[] = {
+        [](QWidget* target) {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                      target->mapToGlobal(QPoint(0, 0)));
+            QApplication::sendEvent(target, &menuKey);
+        },
+        [](QWidget* target) { QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier); },
+    };
+    for (const auto& press : presses) {
+        Start([&press] {
+            QString last;
+            whenModal([&] {
+                auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_NE(popup, nullptr);
+                last = popup->actions().back()->text();
+                popup->close();
+            });
+            QWidget* focus = QApplication::focusWidget();
+            press(focus ? focus : MainWindow()->GetSafeWidget());
+            EXPECT_EQ(last, "&About Talvane...");
+        });
+    }
 }
 
 } // namespace

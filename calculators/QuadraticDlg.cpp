@@ -70,8 +70,12 @@ void CQuadraticDlg::OnAnswer()
 
 void CQuadraticDlg::OnOK()
 {
-    m_strX1.Empty();
-    m_strX2.Empty();
-    UpdateData(FALSE);
+    // The results go, on screen too; everything else the user sees, a sign chosen since the last
+    // read included, is left for the default OK to read and check. Writing the whole form first
+    // would put the members' older signs and values back over the user's choices.
+    for (const CResultField<CQuadraticDlg>& result : kResults) {
+        (this->*result.pText).Empty();
+        SetDlgItemText(result.nIDField, "");
+    }
     CDialog::OnOK();
 }

@@ -26,7 +26,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    // Clears the results before the default OK.
+    // Clears the results, then the default OK.
     void OnOK() override;
 
     void OnChangeMagnitude();

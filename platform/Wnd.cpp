@@ -116,6 +116,12 @@ void CWnd::SetWindowText(const char* lpszString)
         m_pWidget->setWindowTitle(text);
 }
 
+void CWnd::SetDlgItemText(int nID, const char* lpszString)
+{
+    if (CWnd* control = GetDlgItem(nID))
+        control->SetWindowText(lpszString);
+}
+
 bool CWnd::IsRadioButton() const
 {
     const DWORD type = m_dwStyle & BS_TYPEMASK;

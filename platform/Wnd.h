@@ -50,6 +50,8 @@ public:
 
     void GetWindowText(CString& rString) const;
     void SetWindowText(const char* lpszString);
+    // The text of control nID; nothing happens when there is no such control.
+    void SetDlgItemText(int nID, const char* lpszString);
 
     bool IsRadioButton() const;
     int GetCheck() const;

@@ -183,6 +183,9 @@ TEST_P(ConventionTest, EnterOnASignButtonMeansOk)
                            pressKey(*m_dlg, Qt::Key_Return);
                        }),
               IDOK);
+    // OK read the pressed sign before it closed, so the next opening shows it.
+    EXPECT_EQ(*signed_.sign(*m_dlg), 1);
+    runModal(*m_dlg, [&] { EXPECT_TRUE(minusButton(*m_dlg, signed_.plus)->isChecked()); });
     EXPECT_TRUE(m_boxes.texts().empty());
 }
 

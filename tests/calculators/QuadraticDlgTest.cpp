@@ -52,6 +52,12 @@ protected:
     QLineEdit* X1() const { return edit(m_dlg, IDC_X1); }
     QLineEdit* X2() const { return edit(m_dlg, IDC_X2); }
     void Answer() const { click(button(m_dlg, IDC_ANSWER)); }
+    void TypeOverAll(const QString& a, const QString& b, const QString& c) const
+    {
+        Enter(A(), IDC_PLUS_A, a);
+        Enter(B(), IDC_PLUS_B, b);
+        Enter(C(), IDC_PLUS_C, c);
+    }
     // Types a signed coefficient: its magnitude, and "--" for a negative one.
     void Enter(QLineEdit* field, int plusId, const QString& value) const
     {
@@ -375,17 +381,42 @@ TEST_F(QuadraticDlgTest, OkClearsResultsCancelKeepsThemReopeningShowsFifteenDigi
     EXPECT_TRUE(m_boxes.texts().empty());
 }
 
-TEST_F(QuadraticDlgTest, OkWithAWrongTextClosesButAnOutOfRangeValueKeepsItOpen)
+// OK clears the results and keeps what the user sees: a sign chosen since the last read is
+// kept, and a wrong field is reported and keeps the dialog open, as every calculator's OK does.
+TEST_F(QuadraticDlgTest, OkKeepsASignNoReadHasPickedUpYet)
+{
+    runModal(m_dlg, [&] {
+        TypeOverAll("1", "-3", "2");
+        Answer();
+        click(minusButton(m_dlg, IDC_PLUS_A)); // no field changes: no read yet
+        EXPECT_EQ(m_dlg.m_nSignA, 0);
+        pressKey(m_dlg, Qt::Key_Return);
+    });
+    EXPECT_EQ(m_dlg.m_nSignA, 1);
+    EXPECT_TRUE(m_dlg.m_strX1.IsEmpty());
+    runModal(m_dlg, [&] {
+        EXPECT_TRUE(minusButton(m_dlg, IDC_PLUS_A)->isChecked());
+        EXPECT_EQ(A()->text(), "1");
+        EXPECT_EQ(X1()->text(), "");
+        EXPECT_EQ(X2()->text(), "");
+    });
+    EXPECT_TRUE(m_boxes.texts().empty());
+}
+
+TEST_F(QuadraticDlgTest, OkWithAWrongTextOrAnOutOfRangeValueKeepsTheDialogOpen)
 {
     EXPECT_EQ(runModal(m_dlg,
                        [&] {
                            typeOver(A(), "7");
                            typeOver(B(), "");
                            m_boxes.clear();
-                           click(button(m_dlg, IDOK)); // the write puts B's value back first
+                           click(button(m_dlg, IDOK));
+                           EXPECT_EQ(m_boxes.texts(), std::vector<std::string>{kNotANumber});
+                           EXPECT_EQ(CDialog::GetActiveModal(), &m_dlg);
+                           EXPECT_EQ(B()->text(), "");
+                           EXPECT_EQ(focusWidget(m_dlg), B());
                        }),
-              IDOK);
-    EXPECT_TRUE(m_boxes.texts().empty());
+              IDABORT);
 
     EXPECT_EQ(runModal(m_dlg,
                        [&] {

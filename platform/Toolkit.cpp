@@ -7,6 +7,10 @@
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QWidget>
+#include <QTimer>
+
+#include <vector>
 
 namespace talvane {
 namespace {
@@ -56,6 +60,47 @@ protected:
     }
 };
 
+// A modal window without a minimise box cannot be minimised where these dialogs come from, and
+// with no taskbar there may be no way back to one. Some window managers minimise such a window
+// (and its owner with it) all the same, ignoring its hints: it comes back at once, with its
+// owners.
+class UnminimiseFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow() && window->isModal() && window->isMinimized() &&
+                !(window->windowFlags() & Qt::WindowMinimizeButtonHint)) {
+                // Once the window manager's own change is through.
+                QTimer::singleShot(0, window, [window] { restoreWithOwners(window); });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void restoreWithOwners(QWidget* window)
+    {
+        std::vector<QWidget*> chain;
+        for (QWidget* w = window; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+            chain.push_back(w);
+        // The owner first, so that the dialog comes back on top of it.
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            if ((*it)->isMinimized())
+                (*it)->showNormal();
+        }
+        window->raise();
+        window->activateWindow();
+    }
+};
+
 } // namespace
 } // namespace talvane
 
@@ -64,6 +109,7 @@ void AfxInitToolkit()
     QApplication::setStyle(
         new talvane::DialogStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     qApp->installEventFilter(new talvane::HelpKeyFilter(qApp));
+    qApp->installEventFilter(new talvane::UnminimiseFilter(qApp));
 }
 
 #include "Toolkit.moc"

@@ -464,3 +464,31 @@ TEST_F(NewUserTest, TheMenuKeyAndShiftF10OpenTheSystemMenuStandIn)
 }
 
 } // namespace
+
+namespace {
+
+using namespace talvane::test;
+
+// A window manager that minimises a dialog despite its hints (openbox does, with its owner):
+// both come back at once; the main window, which has a minimise box, may stay minimised.
+TEST_F(NewUserTest, AMinimisedDialogComesBackWithItsOwner)
+{
+    Start([] {
+        QWidget* main = MainWindow()->GetSafeWidget();
+        InNextDialog(IDD_ABOUTBOX, [main](CDialog& about) {
+            QWidget* box = about.GetSafeWidget();
+            main->showMinimized();
+            box->showMinimized();
+            QTRY_VERIFY_WITH_TIMEOUT(!box->isMinimized() && !main->isMinimized(), 2000);
+            EXPECT_TRUE(box->isVisible());
+        });
+        Choose(QStringLiteral("О программе"));
+
+        main->showMinimized();
+        QTest::qWait(20);
+        EXPECT_TRUE(main->isMinimized());
+        main->showNormal();
+    });
+}
+
+} // namespace

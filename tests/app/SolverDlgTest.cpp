@@ -479,7 +479,8 @@ TEST_F(NewUserTest, AMinimisedDialogComesBackWithItsOwner)
             QWidget* box = about.GetSafeWidget();
             main->showMinimized();
             box->showMinimized();
-            QTRY_VERIFY_WITH_TIMEOUT(!box->isMinimized() && !main->isMinimized(), 2000);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return !box->isMinimized() && !main->isMinimized(); }, 2000));
             EXPECT_TRUE(box->isVisible());
         });
         Choose(QStringLiteral("О программе"));

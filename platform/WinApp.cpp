@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -61,10 +62,19 @@ int CWinApp::Run()
 void CWinApp::OnHelp()
 {
     // The help viewer lies outside the program: it is asked for the help file named after the
-    // application beside the executable.
-    const QString name = QString::fromUtf8(AfxGetAppName().GetString()) + QStringLiteral(".hlp");
-    const QFileInfo helpFile(QDir(QCoreApplication::applicationDirPath()), name);
-    HelpViewer()(CString(helpFile.absoluteFilePath().toStdString()));
+    // application beside the executable, and where there is none, for the program's own guide,
+    // installed in share/<name> beside the executable's folder or in the desktop's data folders.
+    const QDir exeDir(QCoreApplication::applicationDirPath());
+    const QString name = QString::fromUtf8(AfxGetAppName().GetString());
+    QString file = exeDir.absoluteFilePath(name + QStringLiteral(".hlp"));
+    if (!QFileInfo(file).isFile()) {
+        const QString guide = name.toLower() + QStringLiteral("/guide.html");
+        file = QDir::cleanPath(exeDir.absoluteFilePath(QStringLiteral("../share/") + guide));
+        if (!QFileInfo(file).isFile())
+            file = QStandardPaths::locate(QStandardPaths::GenericDataLocation, guide);
+    }
+    if (!file.isEmpty())
+        HelpViewer()(CString(file.toStdString()));
 }
 
 // clang-format off

@@ -31,7 +31,7 @@ public:
 
 protected:
     // The framework's help handler for the Help command: it asks the platform's help viewer for
-    // the application's help; the program itself has no help content.
+    // the application's help file or, without one, for the program's guide.
     void OnHelp();
 
     DECLARE_MESSAGE_MAP()

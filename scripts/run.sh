@@ -3,6 +3,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset release >/dev/null
+# Quiet when all is well; the whole configure output when it fails.
+if ! configure=$(cmake --preset release 2>&1); then
+  printf '%s\n' "$configure" >&2
+  exit 1
+fi
 cmake --build --preset release -j "$(nproc)"
-exec build/release/app/Talvane
+# The toolkit wants a private runtime folder, which a root shell or a bare session may lack.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=/run/user/$(id -u)
+  if [ ! -d "$XDG_RUNTIME_DIR" ] || [ ! -O "$XDG_RUNTIME_DIR" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+  fi
+  export XDG_RUNTIME_DIR
+fi
+exec build/release/app/Talvane "$@"

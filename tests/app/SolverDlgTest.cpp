@@ -11,6 +11,7 @@
 
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -360,19 +361,38 @@ TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
     CHelpViewer previous =
         AfxSetHelpViewer([&](const CString& file) { requests.push_back(file.Str()); });
     Start([&] {
+        // Without a help file of the application's name, the program's own guide.
         QTest::keyClick(MainWindow()->GetSafeWidget(), Qt::Key_F1);
         ASSERT_EQ(requests.size(), 1u);
-        EXPECT_TRUE(requests[0].ends_with("/Talvane.hlp")) << requests[0];
+        EXPECT_TRUE(requests[0].ends_with("/share/talvane/guide.html")) << requests[0];
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(requests[0])));
 
         InNextDialog(IDD_QUADRATIC, [&](CDialog& dlg) {
             QTest::keyClick(edit(dlg, IDC_B), Qt::Key_F1);
-            EXPECT_EQ(requests.size(), 2u);
+            ASSERT_EQ(requests.size(), 2u);
+            EXPECT_EQ(requests[1], requests[0]);
             EXPECT_TRUE(dlg.GetSafeWidget()->isVisible());
             EXPECT_EQ(edit(dlg, IDC_B)->text(), "0");
         });
         Choose(QStringLiteral("Квадратное"));
     });
     AfxSetHelpViewer(std::move(previous));
+}
+
+TEST_F(SolverAppTest, F1AsksForTheApplicationsHelpFileWhereThereIsOne)
+{
+    const QString helpFile = QCoreApplication::applicationDirPath() + "/Talvane.hlp";
+    QFile file(helpFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    std::vector<std::string> requests;
+    CHelpViewer previous =
+        AfxSetHelpViewer([&](const CString& file) { requests.push_back(file.Str()); });
+    Start([] { QTest::keyClick(MainWindow()->GetSafeWidget(), Qt::Key_F1); });
+    AfxSetHelpViewer(std::move(previous));
+    QFile::remove(helpFile);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], helpFile.toStdString());
 }
 
 TEST_F(SolverAppTest, MessageBoxesAreCaptionedTalvane)

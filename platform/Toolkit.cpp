@@ -1,12 +1,16 @@
 #include "platform/Toolkit.h"
 
 #include "platform/Dialog.h"
+#include "platform/DialogWindow.h"
 #include "platform/WinApp.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <qdrawutil.h>
 #include <QWidget>
 #include <QTimer>
 
@@ -15,13 +19,41 @@
 namespace talvane {
 namespace {
 
-// One look on every platform and theme: plain centred text buttons in message boxes.
+// One look on every platform and theme: plain centred text buttons in message boxes, and a
+// pressed sign button that looks pressed in.
 class DialogStyle : public QProxyStyle
 {
     Q_OBJECT
 
 public:
     using QProxyStyle::QProxyStyle;
+
+    // A checked push-like radio button: a sunken bevel round a face clearly darker than a
+    // released button's, in a light palette and a dark one alike.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_PanelButtonCommand && (option->state & State_On) &&
+            qobject_cast<const RadioPushButton*>(widget)) {
+            const QPalette& palette = option->palette;
+            const QColor face = palette.color(QPalette::Button);
+            // Darker by a third in a light palette; in a dark one, towards black by as much.
+            painter->fillRect(option->rect, face.darker(face.lightness() > 128 ? 150 : 200));
+            qDrawShadePanel(painter, option->rect, palette, true, 2);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    // The label of a pressed button moves down and right by a pixel, as into the bevel.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if ((metric == PM_ButtonShiftHorizontal || metric == PM_ButtonShiftVertical) &&
+            qobject_cast<const RadioPushButton*>(widget))
+            return 1;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override

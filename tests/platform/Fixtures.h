@@ -7,9 +7,12 @@
 namespace talvane::test {
 
 constexpr UINT kFieldsTemplate = 9001;  // two edits, 100 and 101, with OK and Cancel
+constexpr UINT kSignTemplate = 9002;    // an edit (100) with a sign pair (110, 111)
 constexpr UINT kMissingTemplate = 9099; // registered nowhere
 constexpr int kFirstField = 100;
 constexpr int kSecondField = 101;
+constexpr int kPlus = 110;
+constexpr int kMinus = 111;
 
 const ResourceTable& fixtureResources();
 

@@ -10,6 +10,8 @@ packages=(
   fonts-dejavu-core          # a scalable sans face with Cyrillic
   fonts-wine                 # the classic bitmap dialog face, for exact dialog metrics
   clang-format               # the formatting check of the test command
+  desktop-file-utils appstream  # the packaging tests validate the desktop entry and the metainfo
+  python3-minimal            # the icon generator, which a packaging test runs again
 )
 
 missing=()

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Makes the screenshots under docs/ that the README and the AppStream metainfo show: builds the
+# release program if needed, starts it on a virtual X screen with a plain window manager, works
+# the exercises through the menu, mouse and keyboard as a user would, and saves each view
+# cropped to its windows.
+#
+#   scripts/screenshots.sh            # docs/screenshot-quadratic.png, docs/screenshot-system3.png
+#   TALVANE_PROGRAM=/path/to/Talvane scripts/screenshots.sh    # a program built elsewhere
+#
+# The tools it needs (Xvfb, openbox, xdotool, ImageMagick) are installed with apt-get when
+# missing, as root or through sudo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools=(xvfb:Xvfb openbox:openbox xdotool:xdotool imagemagick:import)
+missing=()
+for entry in "${tools[@]}"; do
+  command -v "${entry#*:}" >/dev/null || missing+=("${entry%%:*}")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+fi
+
+program=${TALVANE_PROGRAM:-}
+if [ -z "$program" ]; then
+  scripts/install-deps.sh
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$(nproc)" >/dev/null
+  program=$PWD/build/release/app/Talvane
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A screen of our own: Xvfb picks a free display number and reports it. -br gives a black root
+# window, which the crop below makes transparent and cuts away.
+Xvfb -displayfd 3 -screen 0 640x480x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" LANG=C.UTF-8
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+"$program" >"$work/talvane.log" 2>&1 &
+pids+=($!)
+main=$(timeout 15 xdotool search --sync --onlyvisible --class Talvane | head -n 1)
+xdotool windowmove "$main" 10 10
+sleep 0.5
+
+# Waits up to five seconds for a window captioned $1 and prints its id; prints nothing when
+# none appears.
+find_window() {
+  timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
+}
+
+# Chooses a menu item with the keyboard: Alt enters the menu bar, then $1 steps to the right
+# and $2 steps down in the pop-up.
+choose() {
+  xdotool windowactivate --sync "$main"
+  xdotool key alt
+  sleep 0.2
+  for _ in $(seq "$1"); do xdotool key Right; done
+  xdotool key Down
+  for _ in $(seq "$2"); do xdotool key Down; done
+  xdotool key Return
+}
+
+# Clicks the middle of a control given in dialog units (x y width height) in the window $1,
+# whose template is $2 x $3 dialog units; the window's client size gives the scale.
+click() {
+  local window=$1 template_w=$2 template_h=$3 x=$4 y=$5 w=$6 h=$7
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove --window "$window" $(((2 * x + w) * WIDTH / (2 * template_w))) \
+    $(((2 * y + h) * HEIGHT / (2 * template_h))) click 1
+  sleep 0.1
+}
+
+# Types $8 over the whole text of the field at $4 $5 $6 $7 (dialog units).
+type_into() {
+  click "${@:1:7}"
+  xdotool key ctrl+a
+  xdotool type "$8"
+}
+
+# Saves the screen cropped to the windows on it; the root window around them, reached from the
+# screen's bottom-right corner, becomes transparent.
+shoot() {
+  sleep 0.5
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -alpha set -fill none -draw 'color 639,479 floodfill' \
+    -trim +repage -define png:exclude-chunks=date,time "$1"
+  echo "Wrote $1"
+}
+
+# x^2 - 3x + 2 = 0: A = 1, B = 3 with "--", C = 2; the roots are 2 and 1.
+choose 0 0
+quadratic=$(find_window "Квадратное уравнение")
+[ -n "$quadratic" ] || { echo "The quadratic calculator did not open." >&2; exit 1; }
+q=("$quadratic" 222 141)
+type_into "${q[@]}" 40 30 50 15 1
+click "${q[@]}" 120 50 25 15
+type_into "${q[@]}" 40 50 50 15 3
+type_into "${q[@]}" 40 70 50 15 2
+click "${q[@]}" 165 95 50 35
+xdotool windowmove "$quadratic" 50 100
+shoot docs/screenshot-quadratic.png
+xdotool key Escape
+
+# x + y + z = 6, 2x - y + z = 3, x + 2y - z = 2: determinant 7, X = 1, Y = 2, Z = 3.
+choose 1 0
+system=$(find_window "Матрица с 3-мя неизвестными")
+if [ -z "$system" ]; then
+  echo "The three-unknown calculator did not open; docs/screenshot-system3.png is left as it is." >&2
+  exit 0
+fi
+s=("$system" 342 141)
+# Coefficient a(row, column) lies at x = 25 + 80 (column - 1), y = 45 + 15 (row - 1); its "--"
+# 50 dialog units to the right of the field; the constants k at x = 265, their "--" at 315.
+coefficient() {
+  type_into "${s[@]}" $((25 + 80 * ($2 - 1))) $((45 + 15 * ($1 - 1))) 40 14 "$3"
+  [ "${4:-}" = "-" ] && click "${s[@]}" $((75 + 80 * ($2 - 1))) $((45 + 15 * ($1 - 1))) 10 15
+  return 0
+}
+constant() {
+  type_into "${s[@]}" 265 $((45 + 15 * ($1 - 1))) 40 14 "$2"
+}
+coefficient 1 1 1; coefficient 1 2 1; coefficient 1 3 1; constant 1 6
+coefficient 2 1 2; coefficient 2 2 1 -; coefficient 2 3 1; constant 2 3
+coefficient 3 1 1; coefficient 3 2 2; coefficient 3 3 1 -; constant 3 2
+click "${s[@]}" 285 110 50 25
+xdotool windowmove "$system" 30 100
+shoot docs/screenshot-system3.png

@@ -1,0 +1,18 @@
+# Runs make_icon.py into OUT and compares what it writes with the files committed in IMAGES.
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${PYTHON} ${IMAGES}/make_icon.py ${OUT} COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB_RECURSE drawn LIST_DIRECTORIES false RELATIVE ${OUT} ${OUT}/*)
+file(GLOB_RECURSE committed LIST_DIRECTORIES false RELATIVE ${IMAGES} ${IMAGES}/hicolor/*)
+list(APPEND committed Talvane.ico)
+list(SORT drawn)
+list(SORT committed)
+if(NOT drawn STREQUAL committed)
+  message(FATAL_ERROR "the generator writes\n  ${drawn}\nbut the tree holds\n  ${committed}")
+endif()
+foreach(file IN LISTS drawn)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${file} ${IMAGES}/${file}
+    RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${file} differs from what make_icon.py draws; run it and commit the result")
+  endif()
+endforeach()

@@ -43,6 +43,8 @@ BEGIN_MESSAGE_MAP(CSolverDlg, CDialog)
     ON_COMMAND(ID_QUADRATIC, OnQuadratic)
     ON_COMMAND(ID_POWER,     OnPower)
     ON_COMMAND(ID_ROOT,      OnRoot)
+    ON_COMMAND(ID_SYSTEM3,   OnSystem3)
+    ON_COMMAND(ID_SYSTEM4,   OnSystem4)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -66,6 +68,8 @@ BOOL CSolverDlg::OnInitDialog()
     SetSignsToPlus(m_dlgQuadratic, CQuadraticDlg::kOperands);
     SetSignsToPlus(m_dlgPower, CPowerDlg::kOperands);
     SetSignsToPlus(m_dlgRoot, CRootDlg::kOperands);
+    SetSignsToPlus(m_dlgSystem3, CSystem3Dlg::kOperands);
+    SetSignsToPlus(m_dlgSystem4, CSystem4Dlg::kOperands);
 
     return TRUE;
 }
@@ -135,4 +139,14 @@ void CSolverDlg::OnPower()
 void CSolverDlg::OnRoot()
 {
     m_dlgRoot.DoModal();
+}
+
+void CSolverDlg::OnSystem3()
+{
+    m_dlgSystem3.DoModal();
+}
+
+void CSolverDlg::OnSystem4()
+{
+    m_dlgSystem4.DoModal();
 }

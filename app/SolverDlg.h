@@ -3,6 +3,8 @@
 #include "calculators/PowerDlg.h"
 #include "calculators/QuadraticDlg.h"
 #include "calculators/RootDlg.h"
+#include "calculators/System3Dlg.h"
+#include "calculators/System4Dlg.h"
 #include "platform/Gdi.h"
 
 // Where the icon of a minimised window goes: centred in the client area, halved in integer
@@ -25,6 +27,8 @@ public:
     CQuadraticDlg m_dlgQuadratic;
     CPowerDlg m_dlgPower;
     CRootDlg m_dlgRoot;
+    CSystem3Dlg m_dlgSystem3;
+    CSystem4Dlg m_dlgSystem4;
     HICON m_hIcon;
 
     BOOL OnInitDialog() override;
@@ -40,6 +44,8 @@ protected:
     void OnQuadratic();
     void OnPower();
     void OnRoot();
+    void OnSystem3();
+    void OnSystem4();
 
     DECLARE_MESSAGE_MAP()
 };

@@ -10,9 +10,9 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <qdrawutil.h>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
+#include <qdrawutil.h>
 
 #include <vector>
 

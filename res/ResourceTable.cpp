@@ -10,11 +10,8 @@
 namespace {
 
 const DialogTemplate* const kDialogs[] = {
-    &kAboutTemplate,
-    &kMainTemplate,
-    &kQuadraticTemplate,
-    &kPowerTemplate,
-    &kRootTemplate,
+    &kAboutTemplate, &kMainTemplate,    &kQuadraticTemplate, &kPowerTemplate,
+    &kRootTemplate,  &kSystem3Template, &kSystem4Template,
 };
 
 const MenuTemplate* const kMenus[] = {

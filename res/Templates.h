@@ -8,4 +8,6 @@ extern const DialogTemplate kMainTemplate;
 extern const DialogTemplate kQuadraticTemplate;
 extern const DialogTemplate kPowerTemplate;
 extern const DialogTemplate kRootTemplate;
+extern const DialogTemplate kSystem3Template;
+extern const DialogTemplate kSystem4Template;
 extern const MenuTemplate kMainMenu;

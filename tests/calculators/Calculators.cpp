@@ -3,6 +3,8 @@
 #include "calculators/PowerDlg.h"
 #include "calculators/QuadraticDlg.h"
 #include "calculators/RootDlg.h"
+#include "calculators/System3Dlg.h"
+#include "calculators/System4Dlg.h"
 #include "res/resource.h"
 
 namespace talvane::test {
@@ -39,6 +41,20 @@ Calculator root()
 {
     Calculator c = describe<CRootDlg>("root", IDD_ROOT);
     c.exchange = concat({allMagnitudes(c), allResults(c), allSigns(c)});
+    return c;
+}
+
+Calculator system3()
+{
+    Calculator c = describe<CSystem3Dlg>("system3", IDD_SYSTEM3);
+    c.exchange = concat({operandPairs(c), allResults(c)});
+    return c;
+}
+
+Calculator system4()
+{
+    Calculator c = describe<CSystem4Dlg>("system4", IDD_SYSTEM4);
+    c.exchange = concat({operandPairs(c), allResults(c)});
     return c;
 }
 
@@ -80,7 +96,7 @@ std::vector<Binding> concat(std::initializer_list<std::vector<Binding>> parts)
 
 const std::vector<Calculator>& calculators()
 {
-    static const std::vector<Calculator> all = {quadratic(), power(), root()};
+    static const std::vector<Calculator> all = {quadratic(), power(), root(), system3(), system4()};
     return all;
 }
 

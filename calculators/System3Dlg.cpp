@@ -1,0 +1,107 @@
+#include "calculators/System3Dlg.h"
+
+#include "forms/ResultText.h"
+#include "forms/SignedValue.h"
+#include "res/resource.h"
+
+namespace {
+constexpr double kMaxMagnitude = 999999;
+constexpr const char* kZeroDeterminant = "Определитель равен нулю!";
+using D = CSystem3Dlg;
+} // namespace
+
+// clang-format off
+const COperand<CSystem3Dlg> CSystem3Dlg::kOperands[12] = {
+    // name  field    magnitude   bound          "+"           sign
+    {"a11", IDC_A11, &D::m_dA11, kMaxMagnitude, IDC_PLUS_A11, &D::m_nSignA11},
+    {"a12", IDC_A12, &D::m_dA12, kMaxMagnitude, IDC_PLUS_A12, &D::m_nSignA12},
+    {"a13", IDC_A13, &D::m_dA13, kMaxMagnitude, IDC_PLUS_A13, &D::m_nSignA13},
+    {"a21", IDC_A21, &D::m_dA21, kMaxMagnitude, IDC_PLUS_A21, &D::m_nSignA21},
+    {"a22", IDC_A22, &D::m_dA22, kMaxMagnitude, IDC_PLUS_A22, &D::m_nSignA22},
+    {"a23", IDC_A23, &D::m_dA23, kMaxMagnitude, IDC_PLUS_A23, &D::m_nSignA23},
+    {"a31", IDC_A31, &D::m_dA31, kMaxMagnitude, IDC_PLUS_A31, &D::m_nSignA31},
+    {"a32", IDC_A32, &D::m_dA32, kMaxMagnitude, IDC_PLUS_A32, &D::m_nSignA32},
+    {"a33", IDC_A33, &D::m_dA33, kMaxMagnitude, IDC_PLUS_A33, &D::m_nSignA33},
+    {"k1",  IDC_K1,  &D::m_dK1,  kMaxMagnitude, IDC_PLUS_K1,  &D::m_nSignK1},
+    {"k2",  IDC_K2,  &D::m_dK2,  kMaxMagnitude, IDC_PLUS_K2,  &D::m_nSignK2},
+    {"k3",  IDC_K3,  &D::m_dK3,  kMaxMagnitude, IDC_PLUS_K3,  &D::m_nSignK3},
+};
+
+const CResultField<CSystem3Dlg> CSystem3Dlg::kResults[4] = {
+    {"Det", IDC_DET, &D::m_strDet},
+    {"X",   IDC_X,   &D::m_strX},
+    {"Y",   IDC_Y,   &D::m_strY},
+    {"Z",   IDC_Z,   &D::m_strZ},
+};
+// clang-format on
+
+CSystem3Dlg::CSystem3Dlg(CWnd* pParent) : CDialog(IDD_SYSTEM3, pParent) {}
+
+CSystem3Dlg::~CSystem3Dlg() = default;
+
+void CSystem3Dlg::DoDataExchange(CDataExchange* pDX)
+{
+    // Operand by operand, each magnitude with its check and then its sign; then the results.
+    DDX_Operands(pDX, *this, kOperands);
+    DDX_Results(pDX, *this, kResults);
+}
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CSystem3Dlg, CDialog)
+    ON_EN_CHANGE(IDC_A11, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A12, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A13, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A21, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A22, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A23, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A31, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A32, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A33, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_K1,  OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_K2,  OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_K3,  OnChangeMagnitude)
+    ON_BN_CLICKED(IDC_ANSWER, OnAnswer)
+END_MESSAGE_MAP()
+// clang-format on
+
+void CSystem3Dlg::OnChangeMagnitude()
+{
+    UpdateData(TRUE);
+}
+
+void CSystem3Dlg::OnAnswer()
+{
+    UpdateData(TRUE);
+    // clang-format off
+    const std::array<std::array<double, 3>, 3> a = {{
+        {SignedValue(m_dA11, m_nSignA11), SignedValue(m_dA12, m_nSignA12), SignedValue(m_dA13, m_nSignA13)},
+        {SignedValue(m_dA21, m_nSignA21), SignedValue(m_dA22, m_nSignA22), SignedValue(m_dA23, m_nSignA23)},
+        {SignedValue(m_dA31, m_nSignA31), SignedValue(m_dA32, m_nSignA32), SignedValue(m_dA33, m_nSignA33)},
+    }};
+    const std::array<double, 3> k = {
+        SignedValue(m_dK1, m_nSignK1), SignedValue(m_dK2, m_nSignK2), SignedValue(m_dK3, m_nSignK3),
+    };
+    // clang-format on
+    const System3Solution solution = SolveSystem3(a, k);
+    if (solution.zeroDeterminant) {
+        // Nothing to divide by: the unknowns are emptied, so no old answer stands beside the
+        // message.
+        UpdateData(TRUE);
+        m_strDet = kZeroDeterminant;
+        m_strX.Empty();
+        m_strY.Empty();
+        m_strZ.Empty();
+        UpdateData(FALSE);
+        return;
+    }
+    const CString x = ResultText(solution.x);
+    const CString y = ResultText(solution.y);
+    const CString z = ResultText(solution.z);
+    const CString det = ResultText(solution.det);
+    UpdateData(TRUE);
+    m_strX = x;
+    m_strY = y;
+    m_strZ = z;
+    m_strDet = det;
+    UpdateData(FALSE);
+}

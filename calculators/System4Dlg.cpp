@@ -1,0 +1,121 @@
+#include "calculators/System4Dlg.h"
+
+#include "forms/ResultText.h"
+#include "forms/SignedValue.h"
+#include "res/resource.h"
+
+namespace {
+constexpr double kMaxMagnitude = 999999;
+constexpr const char* kZeroDeterminant = "Определитель равен нулю!";
+using D = CSystem4Dlg;
+} // namespace
+
+// clang-format off
+const COperand<CSystem4Dlg> CSystem4Dlg::kOperands[20] = {
+    // name  field    magnitude   bound          "+"           sign
+    {"a11", IDC_A11, &D::m_dA11, kMaxMagnitude, IDC_PLUS_A11, &D::m_nSignA11},
+    {"a12", IDC_A12, &D::m_dA12, kMaxMagnitude, IDC_PLUS_A12, &D::m_nSignA12},
+    {"a13", IDC_A13, &D::m_dA13, kMaxMagnitude, IDC_PLUS_A13, &D::m_nSignA13},
+    {"a14", IDC_A14, &D::m_dA14, kMaxMagnitude, IDC_PLUS_A14, &D::m_nSignA14},
+    {"a21", IDC_A21, &D::m_dA21, kMaxMagnitude, IDC_PLUS_A21, &D::m_nSignA21},
+    {"a22", IDC_A22, &D::m_dA22, kMaxMagnitude, IDC_PLUS_A22, &D::m_nSignA22},
+    {"a23", IDC_A23, &D::m_dA23, kMaxMagnitude, IDC_PLUS_A23, &D::m_nSignA23},
+    {"a24", IDC_A24, &D::m_dA24, kMaxMagnitude, IDC_PLUS_A24, &D::m_nSignA24},
+    {"a31", IDC_A31, &D::m_dA31, kMaxMagnitude, IDC_PLUS_A31, &D::m_nSignA31},
+    {"a32", IDC_A32, &D::m_dA32, kMaxMagnitude, IDC_PLUS_A32, &D::m_nSignA32},
+    {"a33", IDC_A33, &D::m_dA33, kMaxMagnitude, IDC_PLUS_A33, &D::m_nSignA33},
+    {"a34", IDC_A34, &D::m_dA34, kMaxMagnitude, IDC_PLUS_A34, &D::m_nSignA34},
+    {"a41", IDC_A41, &D::m_dA41, kMaxMagnitude, IDC_PLUS_A41, &D::m_nSignA41},
+    {"a42", IDC_A42, &D::m_dA42, kMaxMagnitude, IDC_PLUS_A42, &D::m_nSignA42},
+    {"a43", IDC_A43, &D::m_dA43, kMaxMagnitude, IDC_PLUS_A43, &D::m_nSignA43},
+    {"a44", IDC_A44, &D::m_dA44, kMaxMagnitude, IDC_PLUS_A44, &D::m_nSignA44},
+    {"k1",  IDC_K1,  &D::m_dK1,  kMaxMagnitude, IDC_PLUS_K1,  &D::m_nSignK1},
+    {"k2",  IDC_K2,  &D::m_dK2,  kMaxMagnitude, IDC_PLUS_K2,  &D::m_nSignK2},
+    {"k3",  IDC_K3,  &D::m_dK3,  kMaxMagnitude, IDC_PLUS_K3,  &D::m_nSignK3},
+    {"k4",  IDC_K4,  &D::m_dK4,  kMaxMagnitude, IDC_PLUS_K4,  &D::m_nSignK4},
+};
+
+// M's field comes first: it is bound before the determinant and the other unknowns.
+const CResultField<CSystem4Dlg> CSystem4Dlg::kResults[5] = {
+    {"M",   IDC_M,   &D::m_strM},
+    {"Det", IDC_DET, &D::m_strDet},
+    {"X",   IDC_X,   &D::m_strX},
+    {"Y",   IDC_Y,   &D::m_strY},
+    {"Z",   IDC_Z,   &D::m_strZ},
+};
+// clang-format on
+
+CSystem4Dlg::CSystem4Dlg(CWnd* pParent) : CDialog(IDD_SYSTEM4, pParent) {}
+
+CSystem4Dlg::~CSystem4Dlg() = default;
+
+void CSystem4Dlg::DoDataExchange(CDataExchange* pDX)
+{
+    // Operand by operand, each magnitude with its check and then its sign; then the results.
+    DDX_Operands(pDX, *this, kOperands);
+    DDX_Results(pDX, *this, kResults);
+}
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CSystem4Dlg, CDialog)
+    ON_EN_CHANGE(IDC_A11, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A12, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A13, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A14, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A21, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A22, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A23, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A24, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A31, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A32, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A33, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A34, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A41, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A42, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A43, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_A44, OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_K1,  OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_K2,  OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_K3,  OnChangeMagnitude)
+    ON_EN_CHANGE(IDC_K4,  OnChangeMagnitude)
+    ON_BN_CLICKED(IDC_ANSWER, OnAnswer)
+END_MESSAGE_MAP()
+// clang-format on
+
+void CSystem4Dlg::OnChangeMagnitude()
+{
+    UpdateData(TRUE);
+}
+
+void CSystem4Dlg::OnAnswer()
+{
+    UpdateData(TRUE);
+    // clang-format off
+    const std::array<std::array<double, 4>, 4> a = {{
+        {SignedValue(m_dA11, m_nSignA11), SignedValue(m_dA12, m_nSignA12), SignedValue(m_dA13, m_nSignA13), SignedValue(m_dA14, m_nSignA14)},
+        {SignedValue(m_dA21, m_nSignA21), SignedValue(m_dA22, m_nSignA22), SignedValue(m_dA23, m_nSignA23), SignedValue(m_dA24, m_nSignA24)},
+        {SignedValue(m_dA31, m_nSignA31), SignedValue(m_dA32, m_nSignA32), SignedValue(m_dA33, m_nSignA33), SignedValue(m_dA34, m_nSignA34)},
+        {SignedValue(m_dA41, m_nSignA41), SignedValue(m_dA42, m_nSignA42), SignedValue(m_dA43, m_nSignA43), SignedValue(m_dA44, m_nSignA44)},
+    }};
+    const std::array<double, 4> k = {
+        SignedValue(m_dK1, m_nSignK1), SignedValue(m_dK2, m_nSignK2), SignedValue(m_dK3, m_nSignK3), SignedValue(m_dK4, m_nSignK4),
+    };
+    // clang-format on
+    const System4Solution solution = SolveSystem4(a, k);
+    if (solution.zeroDeterminant) {
+        // Only the determinant field says so; the unknowns keep whatever they showed.
+        UpdateData(TRUE);
+        m_strDet = kZeroDeterminant;
+        UpdateData(FALSE);
+        return;
+    }
+    // Read again once everything is computed; then each result is written into its text
+    // before the next is converted, the determinant last.
+    UpdateData(TRUE);
+    m_strX = ResultText(solution.x);
+    m_strY = ResultText(solution.y);
+    m_strZ = ResultText(solution.z);
+    m_strM = ResultText(solution.m);
+    m_strDet = ResultText(solution.det);
+    UpdateData(FALSE);
+}

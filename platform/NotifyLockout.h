@@ -6,6 +6,9 @@ class CWnd;
 // that the exchange's own text and focus changes never start another exchange. One window per
 // thread is locked out at a time; each exchange restores the one before it.
 CWnd* AfxGetLockoutWindow();
+// How often an exchange of a window began while one of the same window was still running: never,
+// while the lock-out does its work.
+int AfxLockoutReentries();
 
 class CNotifyLockout
 {

@@ -5,8 +5,10 @@
 #include "app/SolverDlg.h"
 #include "app/SolverApp.h"
 #include "platform/Menu.h"
+#include "platform/NotifyLockout.h"
 #include "res/resource.h"
 #include "tests/calculators/Calculators.h"
+#include "tests/calculators/Monkey.h"
 #include "tests/support/GuiTest.h"
 
 #include <QContextMenuEvent>
@@ -510,6 +512,104 @@ TEST_F(NewUserTest, AMinimisedDialogComesBackWithItsOwner)
         EXPECT_TRUE(main->isMinimized());
         main->showNormal();
     });
+}
+
+} // namespace
+
+namespace {
+
+using namespace talvane::test;
+
+// The main window through a seeded random walk: its menus open every calculator (where a walk of
+// its own runs), the About box and the exit question (answered either way), keys and clicks on
+// the window, and the program started again whenever it ends. After every step no modal loop is
+// left behind and no exchange has begun inside another. TALVANE_MONKEY_SEED replays it;
+// TALVANE_MONKEY_STEPS sets its length (10000 by default, the calculators' steps included).
+TEST_F(SolverAppTest, ARandomWalkThroughTheMainWindowLeavesNothingOpen)
+{
+    const std::uint64_t steps = envNumber("TALVANE_MONKEY_STEPS", 10000);
+    std::mt19937_64 random(monkeySeed());
+    const auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    const char* const calculatorItems[] = {"Квадратное", "Возведение в степень", "Извлечение корня",
+                                           "С 3-мя неизвестными", "С 4-мя неизвестными"};
+    const CHelpViewer viewer = AfxSetHelpViewer([](const CString&) {});
+    std::uint64_t done = 0;
+    const auto where = [&] {
+        return "step " + std::to_string(done) +
+               " (replay with TALVANE_MONKEY_SEED=" + std::to_string(monkeySeed()) + ")";
+    };
+    for (int run = 1; done < steps && !HasFailure(); ++run) {
+        Start([&] {
+            while (done < steps && MainWindow() && MainWindow()->GetSafeWidget()->isVisible() &&
+                   !HasFailure()) {
+                QWidget* window = MainWindow()->GetSafeWidget();
+                ++done;
+                switch (pick(10)) {
+                case 0:
+                case 1:
+                case 2:
+                case 3: {
+                    const std::size_t which = pick(std::size(calculatorItems));
+                    const Calculator& c = calculators()[which];
+                    InNextDialog(c.templateId, [&](CDialog& dlg) {
+                        Monkey monkey(c, dlg, random, "run " + std::to_string(run));
+                        monkey.expectFieldsShowTheMembers();
+                        done += monkey.walk(1 + pick(40));
+                    });
+                    Choose(QString::fromUtf8(calculatorItems[which]));
+                    break;
+                }
+                case 4:
+                    InNextDialog(IDD_ABOUTBOX, [&](CDialog& about) {
+                        pressKey(about, pick(2) ? Qt::Key_Return : Qt::Key_Escape);
+                    });
+                    if (pick(2))
+                        Choose(QStringLiteral("О программе"));
+                    else
+                        MainWindow()->SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+                    break;
+                case 5:
+                    m_boxes.answers = {pick(8) == 0 ? IDYES : IDNO};
+                    Choose(QStringLiteral("Выход"));
+                    break;
+                case 6:
+                    QTest::keyClick(window, Qt::Key_F1);
+                    break;
+                case 7: {
+                    whenModal([] {
+                        if (QWidget* popup = QApplication::activePopupWidget())
+                            popup->close();
+                    });
+                    QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                           window->mapToGlobal(QPoint(0, 0)));
+                    QApplication::sendEvent(window, &menu);
+                    break;
+                }
+                case 8:
+                    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+                    QTest::keyRelease(window, Qt::Key_Alt);
+                    break;
+                default:
+                    if (pick(8) == 0) {
+                        QWidget* focus = QApplication::focusWidget();
+                        QTest::keyClick(focus ? focus : window,
+                                        pick(2) ? Qt::Key_Escape : Qt::Key_Return);
+                    }
+                    break;
+                }
+                EXPECT_EQ(AfxGetLockoutWindow(), nullptr) << where();
+                EXPECT_EQ(AfxLockoutReentries(), 0) << where();
+                if (MainWindow() && window->isVisible()) {
+                    EXPECT_EQ(CDialog::GetActiveModal(), MainWindow()) << where();
+                    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << where();
+                }
+            }
+        });
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << where();
+    }
+    AfxSetHelpViewer(viewer);
 }
 
 } // namespace

@@ -100,6 +100,11 @@ const std::vector<Calculator>& calculators()
     return all;
 }
 
+void PrintTo(const Calculator& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 void setSignsToPlus(const Calculator& c, CDialog& dlg)
 {
     for (const OperandView& op : c.operands) {

@@ -86,6 +86,9 @@ std::vector<Binding> allResults(const Calculator& c);
 std::vector<Binding> operandPairs(const Calculator& c);
 std::vector<Binding> concat(std::initializer_list<std::vector<Binding>> parts);
 
+// A calculator in a test's name or message: its name.
+void PrintTo(const Calculator& c, std::ostream* os);
+
 // Every calculator of the program.
 const std::vector<Calculator>& calculators();
 

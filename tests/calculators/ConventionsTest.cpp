@@ -11,13 +11,6 @@
 
 #include <QPushButton>
 
-namespace talvane::test {
-void PrintTo(const Calculator& c, std::ostream* os)
-{
-    *os << c.name;
-}
-} // namespace talvane::test
-
 namespace {
 
 using namespace talvane::test;

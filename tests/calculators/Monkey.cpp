@@ -1,0 +1,188 @@
+#include "tests/calculators/Monkey.h"
+
+#include "forms/MagnitudeParse.h"
+#include "forms/NumberFormat.h"
+#include "platform/NotifyLockout.h"
+#include "res/resource.h"
+#include "tests/support/GuiTest.h"
+
+#include <bit>
+
+namespace talvane::test {
+
+namespace {
+
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// What a user may type: digits and what numbers are made of, blanks, junk, Cyrillic.
+const QString kKeys = QStringLiteral("0123456789012345678.....eEdD+-- ,x#*/йЖ1е");
+
+// One character as a key press with its text; the key code of an ASCII character, none for
+// the others (Cyrillic comes from a keyboard layout, not a key of its own).
+void typeCharacter(QWidget* target, QChar ch)
+{
+    const char16_t code = ch.toUpper().unicode();
+    QTest::sendKeyEvent(QTest::Click, target, code < 0x80 ? Qt::Key(code) : Qt::Key_unknown,
+                        QString(ch), Qt::NoModifier);
+}
+
+} // namespace
+
+std::uint64_t envNumber(const char* name, std::uint64_t fallback)
+{
+    const QByteArray text = qgetenv(name);
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+std::uint64_t monkeySeed()
+{
+    return envNumber("TALVANE_MONKEY_SEED", 20261222);
+}
+
+Monkey::Monkey(const Calculator& c, CDialog& dlg, std::mt19937_64& random, std::string context)
+    : m_c(c), m_dlg(dlg), m_random(random), m_context(std::move(context))
+{}
+
+std::uint64_t Monkey::walk(std::uint64_t steps)
+{
+    std::uint64_t taken = 0;
+    while (taken < steps && m_dlg.GetSafeWidget() && m_dlg.GetSafeWidget()->isVisible() &&
+           !::testing::Test::HasFailure()) {
+        const std::vector<double> before = magnitudes();
+        act();
+        ++m_step;
+        ++taken;
+        check(before);
+    }
+    return taken;
+}
+
+std::string Monkey::where() const
+{
+    return m_c.name + ", " + m_context + ", step " + std::to_string(m_step) +
+           " (replay with TALVANE_MONKEY_SEED=" + std::to_string(monkeySeed()) + ")";
+}
+
+std::size_t Monkey::pick(std::size_t n)
+{
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_random);
+}
+
+QWidget* Monkey::anyControl()
+{
+    const DialogTemplate* tmpl = AfxFindDialogTemplate(m_c.templateId);
+    for (;;) {
+        const DialogItem& item = tmpl->items[pick(tmpl->items.size())];
+        if (CWnd* wnd = m_dlg.GetDlgItem(item.id))
+            return wnd->GetSafeWidget();
+    }
+}
+
+QWidget* Monkey::focus() const
+{
+    QWidget* focused = focusWidget(m_dlg);
+    return focused ? focused : m_dlg.GetSafeWidget();
+}
+
+void Monkey::act()
+{
+    switch (pick(20)) {
+    case 0:
+        QTest::keyClick(focus(), Qt::Key_Backspace);
+        break;
+    case 1:
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        break;
+    case 2:
+        QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    case 3:
+        // The dialog closes: not too often, or little gets typed.
+        if (pick(4) == 0)
+            QTest::keyClick(focus(), pick(2) ? Qt::Key_Return : Qt::Key_Escape);
+        break;
+    case 4:
+    case 5:
+    case 6: {
+        QWidget* target = anyControl();
+        const bool closes = target == button(m_dlg, IDOK) || target == button(m_dlg, IDCANCEL);
+        if (!closes || pick(4) == 0)
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        break;
+    }
+    case 7:
+        for (std::size_t n = 1 + pick(4); n > 0; --n)
+            click(button(m_dlg, IDC_ANSWER));
+        break;
+    case 8:
+        // A whole text at once, as a paste.
+        pasteOver(edit(m_dlg, m_c.operands[pick(m_c.operands.size())].field),
+                  randomText(1 + pick(12)));
+        break;
+    default:
+        typeCharacter(focus(), kKeys[static_cast<qsizetype>(pick(kKeys.size()))]);
+        break;
+    }
+}
+
+QString Monkey::randomText(std::size_t length)
+{
+    QString text;
+    for (std::size_t i = 0; i < length; ++i)
+        text += kKeys[static_cast<qsizetype>(pick(kKeys.size()))];
+    return text;
+}
+
+std::vector<double> Monkey::magnitudes() const
+{
+    std::vector<double> values;
+    for (const OperandView& op : m_c.operands)
+        values.push_back(op.magnitude(m_dlg));
+    return values;
+}
+
+void Monkey::check(const std::vector<double>& before) const
+{
+    EXPECT_EQ(AfxGetLockoutWindow(), nullptr) << where();
+    EXPECT_EQ(AfxLockoutReentries(), 0) << where();
+    const bool open = m_dlg.GetSafeWidget() && m_dlg.GetSafeWidget()->isVisible();
+    if (open) {
+        EXPECT_EQ(QApplication::activeModalWidget(), m_dlg.GetSafeWidget()) << where();
+    }
+    for (std::size_t i = 0; i < m_c.operands.size(); ++i) {
+        const double now = m_c.operands[i].magnitude(m_dlg);
+        if (sameBits(now, before[i]))
+            continue;
+        // Changed: then only to what the field's text reads as.
+        CWnd* field = m_dlg.GetDlgItem(m_c.operands[i].field);
+        if (!field) {
+            ADD_FAILURE() << m_c.operands[i].name << " changed with its dialog closed, " << where();
+            continue;
+        }
+        CString text;
+        field->GetWindowText(text);
+        const std::optional<double> read = ParseMagnitude(text.Str());
+        EXPECT_TRUE(read && sameBits(*read, now))
+            << m_c.operands[i].name << " holds " << now << " for the text \"" << text.Str()
+            << "\", " << where();
+    }
+}
+
+void Monkey::expectFieldsShowTheMembers() const
+{
+    for (const OperandView& op : m_c.operands) {
+        EXPECT_EQ(edit(m_dlg, op.field)->text().toStdString(), FormatMagnitude(op.magnitude(m_dlg)))
+            << op.name << ", " << where();
+    }
+    for (const ResultView& result : m_c.results) {
+        EXPECT_EQ(edit(m_dlg, result.field)->text().toStdString(), result.text(m_dlg).Str())
+            << result.name << ", " << where();
+    }
+}
+
+} // namespace talvane::test

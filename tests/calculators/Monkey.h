@@ -1,0 +1,51 @@
+#pragma once
+
+// A seeded random walk inside an open calculator, as an impatient user: characters of every
+// kind typed into whatever has the focus, Backspace, Tab, Enter, Esc, clicks on any control,
+// pastes, bursts of Answer, every message box answered. After each step: no exchange begun
+// inside another, the lock-out off, the dialog the active modal window while it is open, and
+// every magnitude member holding either what it held before or what its field's text reads as.
+
+#include "tests/calculators/Calculators.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace talvane::test {
+
+// A number from the environment, or the fallback.
+std::uint64_t envNumber(const char* name, std::uint64_t fallback);
+// The seed of every walk: TALVANE_MONKEY_SEED, so that a failing walk can be replayed.
+std::uint64_t monkeySeed();
+
+class Monkey
+{
+public:
+    Monkey(const Calculator& c, CDialog& dlg, std::mt19937_64& random, std::string context);
+
+    // Up to `steps` steps, fewer when the dialog closes on the way; returns the steps taken.
+    std::uint64_t walk(std::uint64_t steps);
+    // On opening: the fields show the members, magnitudes in their 15-digit form.
+    void expectFieldsShowTheMembers() const;
+
+private:
+    std::string where() const;
+    std::size_t pick(std::size_t n);
+    QWidget* anyControl();
+    QWidget* focus() const;
+    void act();
+    QString randomText(std::size_t length);
+    std::vector<double> magnitudes() const;
+    void check(const std::vector<double>& before) const;
+
+    const Calculator& m_c;
+    CDialog& m_dlg;
+    std::mt19937_64& m_random;
+    std::string m_context;
+    std::uint64_t m_step = 0;
+};
+
+} // namespace talvane::test

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -36,6 +38,30 @@ bool IsDigit(char c)
 bool IsExponentLetter(char c)
 {
     return c == 'e' || c == 'E' || c == 'd' || c == 'D';
+}
+
+// The exact decimal expansion of the smallest normal double, 2^-1022, as significant digits
+// without trailing zeros (there are 715), the first at decimal exponent -308.
+std::string_view SmallestNormalDigits()
+{
+    static const std::string digits = [] {
+        char text[kKeptDigits + 16];
+        const char* end =
+            std::to_chars(text, text + sizeof text, std::numeric_limits<double>::min(),
+                          std::chars_format::scientific, static_cast<int>(kKeptDigits) - 1)
+                .ptr;
+        std::string result;
+        for (const char* p = text; p != end && *p != 'e'; ++p) {
+            if (*p != '.') {
+                result += *p;
+            }
+        }
+        while (!result.empty() && result.back() == '0') {
+            result.pop_back();
+        }
+        return result;
+    }();
+    return digits;
 }
 
 void Bump(std::int64_t& count)
@@ -102,8 +128,14 @@ public:
         if (ec == std::errc::result_out_of_range) {
             return firstExponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
         }
-        // A subnormal result reads as 0: such a value is too small to carry on computing with.
-        if (value < std::numeric_limits<double>::min()) {
+        // A number below the smallest normal double reads as 0: such a value is too small to
+        // carry on computing with. The rounded value cannot tell for a decimal within half a
+        // subnormal step below that double, which rounds up to it, so there the digits decide;
+        // without trailing zeros on either side, and with the same first exponent, comparing them
+        // as strings compares the numbers.
+        const double smallest = std::numeric_limits<double>::min();
+        if (value < smallest ||
+            (value == smallest && std::string_view(m_digits, count) < SmallestNormalDigits())) {
             return 0.0;
         }
         return value;

@@ -24,5 +24,10 @@ double Power(double x, double y)
     if (x == 0.0 && std::isfinite(y)) {
         return y > 0.0 ? 0.0 : std::numeric_limits<double>::infinity();
     }
+    // std::pow keeps the sign of a negative infinite base for an odd negative exponent, giving -0;
+    // the limit of such a power is an unsigned 0.
+    if (x == -std::numeric_limits<double>::infinity() && y < 0.0) {
+        return 0.0;
+    }
     return CanonicalResult(std::pow(x, y));
 }

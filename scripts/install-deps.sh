@@ -12,6 +12,7 @@ packages=(
   clang-format               # the formatting check of the test command
   desktop-file-utils appstream  # the packaging tests validate the desktop entry and the metainfo
   python3-minimal            # the icon generator, which a packaging test runs again
+  clang libclang-rt-14-dev llvm  # the fuzz targets: clang, its libFuzzer runtime, the symboliser
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds the tests (Debug, then with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the number core for a processor with
-# fused multiply-add) and runs the whole suite on Qt's offscreen platform.
+# Installs what is missing, checks the formatting, runs the fuzz targets for a bounded time,
+# builds the tests (Debug, then with AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# number core for a processor with fused multiply-add) and runs the whole suite on Qt's
+# offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,6 +21,10 @@ else
   echo "== fma: skipped, this processor does not run x86-64-v3 code"
 fi
 
+echo "== fuzz"
+scripts/fuzz.sh --ci
+
+# The suites last, so that ctest's summary closes the run.
 for preset in "${presets[@]}"; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null

@@ -47,6 +47,28 @@ std::string Visible(const std::string& text)
     return shown;
 }
 
+// The decimal digits of 5^n, by long multiplication.
+std::string PowerOfFive(int n)
+{
+    std::vector<int> digits = {1}; // least significant first
+    for (int i = 0; i < n; ++i) {
+        int carry = 0;
+        for (int& d : digits) {
+            const int product = d * 5 + carry;
+            d = product % 10;
+            carry = product / 10;
+        }
+        if (carry != 0) {
+            digits.push_back(carry);
+        }
+    }
+    std::string text;
+    for (auto d = digits.rbegin(); d != digits.rend(); ++d) {
+        text += static_cast<char>('0' + *d);
+    }
+    return text;
+}
+
 // Bit-exact, so that a -0 for +0 or a neighbouring double is caught.
 void ExpectParses(const std::vector<ParseCase>& cases)
 {
@@ -146,6 +168,38 @@ TEST(MagnitudeParseTest, SendsOverflowToTheRangeCheckAndRejectsUnderflow)
         // The same values written with a leading zero read as 0.
         {"01e-310", 0.0},
         {"0.1e-307", 0.0},
+    });
+}
+
+// 2^-1022 is 2.2250738585072013830902...e-308. Decimals within half a subnormal step below it
+// round up to it, but they are still below the smallest normal double and so read as 0; the
+// digits decide, as far down as the last of its 715.
+TEST(MagnitudeParseTest, DecidesTheSmallestNormalDoubleOnTheDecimal)
+{
+    constexpr double kSmallest = std::numeric_limits<double>::min();
+    // 2^-1022 = 5^1022 / 10^1022, and 5^1022 has 715 digits, the last a 5.
+    const std::string digits = PowerOfFive(1022);
+    ASSERT_EQ(digits.size(), 715u);
+    const std::string exact = Cat({digits.substr(0, 1), ".", digits.substr(1)});
+    const std::string justBelow = exact.substr(0, exact.size() - 1);
+    // Cut after the 29th digit: what follows is nonzero.
+    const std::string head = exact.substr(0, 30);
+    ExpectParses({
+        {"2.2250738585072012e-308", std::nullopt},
+        {"2.2250738585072013e-308", std::nullopt},
+        {Cat({head, "e-308"}), std::nullopt},
+        {"02.2250738585072012e-308", 0.0},
+        {"0.22250738585072012e-307", 0.0},
+        {"-2.2250738585072012e-308", std::nullopt},
+        {Cat({exact, "e-308"}), kSmallest},
+        {Cat({exact, "0000e-308"}), kSmallest},
+        {Cat({"-", exact, "e-308"}), -kSmallest},
+        {Cat({exact, "1e-308"}), kSmallest},
+        {Cat({justBelow, "4e-308"}), std::nullopt},
+        {Cat({justBelow, "49999999999e-308"}), std::nullopt},
+        {Cat({justBelow, "5000000000001e-308"}), kSmallest},
+        {"2.2250738585072014e-308", kSmallest},
+        {"22250738585072014e-324", kSmallest},
     });
 }
 

@@ -58,7 +58,12 @@ TEST(PowerTest, FollowsThePowerTableFirstMatchingRowFirst)
         {8, -kInfinity, 3.0, -kInfinity},
         {8, -kInfinity, 2.0, kInfinity},
         {8, -kInfinity, 0.5, kInfinity},
-        {8, -kInfinity, -3.0, -0.0}, // std::pow's -0, which the results show as 0
+        {8, -kInfinity, -3.0, 0.0}, // std::pow gives -0
+        {8, -kInfinity, -1.0, 0.0},
+        {8, -kInfinity, -9007199254740991.0, 0.0}, // the largest odd integer among the doubles
+        {8, -kInfinity, -2.0, 0.0},
+        {8, -kInfinity, -0.5, 0.0},
+        {8, -kInfinity, -1e300, 0.0},
         {9, 0.0, 3.0, 0.0},
         {9, -0.0, 3.0, 0.0}, // std::pow gives -0
         {9, 0.0, -2.0, kInfinity},

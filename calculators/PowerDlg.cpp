@@ -11,13 +11,14 @@ constexpr double kMax = 999999;
 
 // clang-format off
 const COperand<CPowerDlg> CPowerDlg::kOperands[2] = {
-    // name field  magnitude          bound "+"               sign
-    {"A",  IDC_A,  &CPowerDlg::m_dA,  kMax, IDC_POWER_PLUS_A, &CPowerDlg::m_nSignA},
-    {"n",  IDC_N,  &CPowerDlg::m_dN,  kMax, IDC_PLUS_N,       &CPowerDlg::m_nSignN},
+    // name  spoken          field  magnitude         bound  "+"               sign
+    {"A",    "Основание A",  IDC_A, &CPowerDlg::m_dA, kMax,  IDC_POWER_PLUS_A, &CPowerDlg::m_nSignA},
+    {"n",    "Показатель n", IDC_N, &CPowerDlg::m_dN, kMax,  IDC_PLUS_N,       &CPowerDlg::m_nSignN},
 };
 
 const CResultField<CPowerDlg> CPowerDlg::kResults[1] = {
-    {"K",  IDC_K,  &CPowerDlg::m_strK},
+    // name  spoken         field  text
+    {"K",    "Результат K", IDC_K, &CPowerDlg::m_strK},
 };
 // clang-format on
 

@@ -11,15 +11,16 @@ constexpr const char* kNegativeDiscriminant = "Дискриминант мень
 
 // clang-format off
 const COperand<CQuadraticDlg> CQuadraticDlg::kOperands[3] = {
-    // name field  magnitude                 bound            "+"         sign
-    {"A",  IDC_A,  &CQuadraticDlg::m_dA,     kMaxCoefficient, IDC_PLUS_A, &CQuadraticDlg::m_nSignA},
-    {"B",  IDC_B,  &CQuadraticDlg::m_dB,     kMaxCoefficient, IDC_PLUS_B, &CQuadraticDlg::m_nSignB},
-    {"C",  IDC_C,  &CQuadraticDlg::m_dC,     kMaxCoefficient, IDC_PLUS_C, &CQuadraticDlg::m_nSignC},
+    // name  spoken           field  magnitude             bound            "+"         sign
+    {"A",    "Коэффициент A", IDC_A, &CQuadraticDlg::m_dA, kMaxCoefficient, IDC_PLUS_A, &CQuadraticDlg::m_nSignA},
+    {"B",    "Коэффициент B", IDC_B, &CQuadraticDlg::m_dB, kMaxCoefficient, IDC_PLUS_B, &CQuadraticDlg::m_nSignB},
+    {"C",    "Коэффициент C", IDC_C, &CQuadraticDlg::m_dC, kMaxCoefficient, IDC_PLUS_C, &CQuadraticDlg::m_nSignC},
 };
 
 const CResultField<CQuadraticDlg> CQuadraticDlg::kResults[2] = {
-    {"X1", IDC_X1, &CQuadraticDlg::m_strX1},
-    {"X2", IDC_X2, &CQuadraticDlg::m_strX2},
+    // name  spoken       field   text
+    {"X1",   "Корень X1", IDC_X1, &CQuadraticDlg::m_strX1},
+    {"X2",   "Корень X2", IDC_X2, &CQuadraticDlg::m_strX2},
 };
 // clang-format on
 

@@ -11,13 +11,14 @@ constexpr double kMax = 999999;
 
 // clang-format off
 const COperand<CRootDlg> CRootDlg::kOperands[2] = {
-    // name field  magnitude         bound "+"         sign
-    {"M",  IDC_M,  &CRootDlg::m_dM,  kMax, 0,          nullptr},
-    {"N",  IDC_N,  &CRootDlg::m_dN,  kMax, IDC_PLUS_N, &CRootDlg::m_nSignN},
+    // name  spoken             field  magnitude        bound  "+"         sign
+    {"M",    "Число M",         IDC_M, &CRootDlg::m_dM, kMax,  0,          nullptr},
+    {"N",    "Степень корня N", IDC_N, &CRootDlg::m_dN, kMax,  IDC_PLUS_N, &CRootDlg::m_nSignN},
 };
 
 const CResultField<CRootDlg> CRootDlg::kResults[1] = {
-    {"K",  IDC_K,  &CRootDlg::m_strK},
+    // name  spoken         field  text
+    {"K",    "Результат K", IDC_K, &CRootDlg::m_strK},
 };
 // clang-format on
 

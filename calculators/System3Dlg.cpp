@@ -12,26 +12,27 @@ using D = CSystem3Dlg;
 
 // clang-format off
 const COperand<CSystem3Dlg> CSystem3Dlg::kOperands[12] = {
-    // name  field    magnitude   bound          "+"           sign
-    {"a11", IDC_A11, &D::m_dA11, kMaxMagnitude, IDC_PLUS_A11, &D::m_nSignA11},
-    {"a12", IDC_A12, &D::m_dA12, kMaxMagnitude, IDC_PLUS_A12, &D::m_nSignA12},
-    {"a13", IDC_A13, &D::m_dA13, kMaxMagnitude, IDC_PLUS_A13, &D::m_nSignA13},
-    {"a21", IDC_A21, &D::m_dA21, kMaxMagnitude, IDC_PLUS_A21, &D::m_nSignA21},
-    {"a22", IDC_A22, &D::m_dA22, kMaxMagnitude, IDC_PLUS_A22, &D::m_nSignA22},
-    {"a23", IDC_A23, &D::m_dA23, kMaxMagnitude, IDC_PLUS_A23, &D::m_nSignA23},
-    {"a31", IDC_A31, &D::m_dA31, kMaxMagnitude, IDC_PLUS_A31, &D::m_nSignA31},
-    {"a32", IDC_A32, &D::m_dA32, kMaxMagnitude, IDC_PLUS_A32, &D::m_nSignA32},
-    {"a33", IDC_A33, &D::m_dA33, kMaxMagnitude, IDC_PLUS_A33, &D::m_nSignA33},
-    {"k1",  IDC_K1,  &D::m_dK1,  kMaxMagnitude, IDC_PLUS_K1,  &D::m_nSignK1},
-    {"k2",  IDC_K2,  &D::m_dK2,  kMaxMagnitude, IDC_PLUS_K2,  &D::m_nSignK2},
-    {"k3",  IDC_K3,  &D::m_dK3,  kMaxMagnitude, IDC_PLUS_K3,  &D::m_nSignK3},
+    // name  spoken               field    magnitude   bound          "+"           sign
+    {"a11",  "Коэффициент a11",   IDC_A11, &D::m_dA11, kMaxMagnitude, IDC_PLUS_A11, &D::m_nSignA11},
+    {"a12",  "Коэффициент a12",   IDC_A12, &D::m_dA12, kMaxMagnitude, IDC_PLUS_A12, &D::m_nSignA12},
+    {"a13",  "Коэффициент a13",   IDC_A13, &D::m_dA13, kMaxMagnitude, IDC_PLUS_A13, &D::m_nSignA13},
+    {"a21",  "Коэффициент a21",   IDC_A21, &D::m_dA21, kMaxMagnitude, IDC_PLUS_A21, &D::m_nSignA21},
+    {"a22",  "Коэффициент a22",   IDC_A22, &D::m_dA22, kMaxMagnitude, IDC_PLUS_A22, &D::m_nSignA22},
+    {"a23",  "Коэффициент a23",   IDC_A23, &D::m_dA23, kMaxMagnitude, IDC_PLUS_A23, &D::m_nSignA23},
+    {"a31",  "Коэффициент a31",   IDC_A31, &D::m_dA31, kMaxMagnitude, IDC_PLUS_A31, &D::m_nSignA31},
+    {"a32",  "Коэффициент a32",   IDC_A32, &D::m_dA32, kMaxMagnitude, IDC_PLUS_A32, &D::m_nSignA32},
+    {"a33",  "Коэффициент a33",   IDC_A33, &D::m_dA33, kMaxMagnitude, IDC_PLUS_A33, &D::m_nSignA33},
+    {"k1",   "Свободный член k1", IDC_K1,  &D::m_dK1,  kMaxMagnitude, IDC_PLUS_K1,  &D::m_nSignK1},
+    {"k2",   "Свободный член k2", IDC_K2,  &D::m_dK2,  kMaxMagnitude, IDC_PLUS_K2,  &D::m_nSignK2},
+    {"k3",   "Свободный член k3", IDC_K3,  &D::m_dK3,  kMaxMagnitude, IDC_PLUS_K3,  &D::m_nSignK3},
 };
 
 const CResultField<CSystem3Dlg> CSystem3Dlg::kResults[4] = {
-    {"Det", IDC_DET, &D::m_strDet},
-    {"X",   IDC_X,   &D::m_strX},
-    {"Y",   IDC_Y,   &D::m_strY},
-    {"Z",   IDC_Z,   &D::m_strZ},
+    // name  spoken           field    text
+    {"Det",  "Определитель",  IDC_DET, &D::m_strDet},
+    {"X",    "Неизвестное X", IDC_X,   &D::m_strX},
+    {"Y",    "Неизвестное Y", IDC_Y,   &D::m_strY},
+    {"Z",    "Неизвестное Z", IDC_Z,   &D::m_strZ},
 };
 // clang-format on
 

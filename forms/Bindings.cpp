@@ -67,3 +67,32 @@ void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, do
     AfxMessageBox(message.GetString(), MB_OK | MB_ICONEXCLAMATION);
     pDX->Fail();
 }
+
+void DDX_MagnitudeName(CDataExchange* pDX, int nIDC, const char* spoken, double maxVal,
+                       bool hasSign)
+{
+    if (pDX->m_bSaveAndValidate)
+        return;
+    std::string description = "Число без знака от 0 до " + FormatMagnitude(maxVal);
+    if (hasSign)
+        description += "; знак выбирают кнопки «+» и «--»";
+    pDX->PrepareCtrl(nIDC)->SetAccessibleText(spoken, description.c_str());
+}
+
+void DDX_SignPairName(CDataExchange* pDX, int nIDPlus, const char* operand)
+{
+    if (pDX->m_bSaveAndValidate)
+        return;
+    static constexpr const char* kSigns[] = {"плюс", "минус"};
+    const std::vector<CWnd*> radios = pDX->PrepareCtrl(nIDPlus)->GetRadioGroup();
+    for (std::size_t i = 0; i < radios.size() && i < std::size(kSigns); ++i) {
+        const std::string name = std::string("Знак ") + operand + ": " + kSigns[i];
+        radios[i]->SetAccessibleText(name.c_str(), nullptr);
+    }
+}
+
+void DDX_ResultName(CDataExchange* pDX, int nIDC, const char* spoken)
+{
+    if (!pDX->m_bSaveAndValidate)
+        pDX->PrepareCtrl(nIDC)->SetAccessibleText(spoken, "Заполняется кнопкой «Ответ»");
+}

@@ -17,3 +17,12 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
 // On a read only: the member must lie within minVal and maxVal.
 void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, double maxVal);
+
+// On a write only: the names a screen reader gives the controls of an operand or a result,
+// derived from the calculator's tables. A magnitude field: its spoken name and a description
+// with its bounds; a sign pair, named by its "+" button: "Знак A: плюс" and "Знак A: минус"; a
+// result field: its spoken name.
+void DDX_MagnitudeName(CDataExchange* pDX, int nIDC, const char* spoken, double maxVal,
+                       bool hasSign);
+void DDX_SignPairName(CDataExchange* pDX, int nIDPlus, const char* operand);
+void DDX_ResultName(CDataExchange* pDX, int nIDC, const char* spoken);

@@ -14,7 +14,8 @@
 template<class Dlg>
 struct COperand
 {
-    const char* name; // as the exercise names it: "A", "n", "a11"
+    const char* name;   // as the exercise names it: "A", "n", "a11"
+    const char* spoken; // what a screen reader calls its field: "Коэффициент A"
     int nIDField;
     double Dlg::*pMagnitude;
     double dMax;     // the lower bound is 0
@@ -25,7 +26,8 @@ struct COperand
 template<class Dlg>
 struct CResultField
 {
-    const char* name; // "X1", "K", "Det"
+    const char* name;   // "X1", "K", "Det"
+    const char* spoken; // what a screen reader calls it: "Корень X1"
     int nIDField;
     CString Dlg::*pText;
 };
@@ -35,23 +37,27 @@ using COperandTable = std::span<const COperand<std::type_identity_t<Dlg>>>;
 template<class Dlg>
 using CResultTable = std::span<const CResultField<std::type_identity_t<Dlg>>>;
 
-// Each magnitude field, then at once its range check.
+// Each magnitude field, then at once its range check. A write also names the field for a
+// screen reader, with its bounds.
 template<class Dlg>
 void DDX_Magnitudes(CDataExchange* pDX, Dlg& dlg, COperandTable<Dlg> operands)
 {
     for (const auto& op : operands) {
         DDX_Text(pDX, op.nIDField, dlg.*op.pMagnitude);
         DDV_MinMaxDouble(pDX, dlg.*op.pMagnitude, 0, op.dMax);
+        DDX_MagnitudeName(pDX, op.nIDField, op.spoken, op.dMax, op.pSign != nullptr);
     }
 }
 
-// Each sign pair, passing over operands without one.
+// Each sign pair, passing over operands without one. A write also names its buttons.
 template<class Dlg>
 void DDX_Signs(CDataExchange* pDX, Dlg& dlg, COperandTable<Dlg> operands)
 {
     for (const auto& op : operands) {
-        if (op.pSign)
+        if (op.pSign) {
             DDX_Radio(pDX, op.nIDPlus, dlg.*op.pSign);
+            DDX_SignPairName(pDX, op.nIDPlus, op.name);
+        }
     }
 }
 
@@ -68,8 +74,10 @@ void DDX_Operands(CDataExchange* pDX, Dlg& dlg, COperandTable<Dlg> operands)
 template<class Dlg>
 void DDX_Results(CDataExchange* pDX, Dlg& dlg, CResultTable<Dlg> results)
 {
-    for (const auto& result : results)
+    for (const auto& result : results) {
         DDX_Text(pDX, result.nIDField, dlg.*result.pText);
+        DDX_ResultName(pDX, result.nIDField, result.spoken);
+    }
 }
 
 // "+" in every sign pair, in table order, as the main window sets them before a first opening.

@@ -108,6 +108,8 @@ QWidget* CreateControlWidget(const DialogItem& item, QWidget* parent, const QFon
             const int size = GetSystemMetrics(SM_CXICON);
             label->setPixmap(icon->pixmap(size, size));
         }
+        // A picture says nothing to a screen reader: the program's icon is named after it.
+        label->setAccessibleName(QString::fromUtf8(AfxGetAppName().GetString()));
         return label;
     }
     label->setTextFormat(Qt::PlainText);

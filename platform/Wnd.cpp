@@ -116,6 +116,20 @@ void CWnd::SetWindowText(const char* lpszString)
         m_pWidget->setWindowTitle(text);
 }
 
+void CWnd::SetAccessibleText(const char* lpszName, const char* lpszDescription)
+{
+    if (!m_pWidget)
+        return;
+    // Set only when it changes: every write passes here, and each change is an event for
+    // assistive technology.
+    const QString name = QString::fromUtf8(lpszName ? lpszName : "");
+    const QString description = QString::fromUtf8(lpszDescription ? lpszDescription : "");
+    if (m_pWidget->accessibleName() != name)
+        m_pWidget->setAccessibleName(name);
+    if (m_pWidget->accessibleDescription() != description)
+        m_pWidget->setAccessibleDescription(description);
+}
+
 void CWnd::SetDlgItemText(int nID, const char* lpszString)
 {
     if (CWnd* control = GetDlgItem(nID))

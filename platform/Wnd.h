@@ -50,6 +50,8 @@ public:
 
     void GetWindowText(CString& rString) const;
     void SetWindowText(const char* lpszString);
+    // The name and description (null: none) that assistive technology reports for the control.
+    void SetAccessibleText(const char* lpszName, const char* lpszDescription);
     // The text of control nID; nothing happens when there is no such control.
     void SetDlgItemText(int nID, const char* lpszString);
 

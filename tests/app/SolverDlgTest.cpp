@@ -261,7 +261,8 @@ TEST_F(SolverAppTest, AboutBoxFromTheMenuAndEverySystemCommandFrom16To31)
             for (const QLabel* label : labels)
                 texts << label->text();
             ASSERT_EQ(texts.size(), 4);
-            EXPECT_FALSE(labels[0]->pixmap().isNull()); // the program's icon
+            EXPECT_FALSE(labels[0]->pixmap().isNull()); // the program's icon, named after it
+            EXPECT_EQ(labels[0]->accessibleName(), "Talvane");
             EXPECT_TRUE(texts[1].startsWith("Zorvik ")) << texts[1].toStdString();
             EXPECT_TRUE(texts[1].endsWith("         Version 3.0")) << texts[1].toStdString();
             EXPECT_FALSE(texts[1].contains(u'\t'));
@@ -378,21 +379,17 @@ TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
         });
         Choose(QStringLiteral("Квадратное"));
     });
-    AfxSetHelpViewer(std::move(previous));
-}
 
-TEST_F(SolverAppTest, F1AsksForTheApplicationsHelpFileWhereThereIsOne)
-{
+    // Where a help file of the application's name lies beside it, that file. (In this test, not
+    // one of its own: it would be beside the same program as the one above, run in parallel.)
     const QString helpFile = QCoreApplication::applicationDirPath() + "/Talvane.hlp";
     QFile file(helpFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    std::vector<std::string> requests;
-    CHelpViewer previous =
-        AfxSetHelpViewer([&](const CString& file) { requests.push_back(file.Str()); });
+    requests.clear();
     Start([] { QTest::keyClick(MainWindow()->GetSafeWidget(), Qt::Key_F1); });
-    AfxSetHelpViewer(std::move(previous));
     QFile::remove(helpFile);
+    AfxSetHelpViewer(std::move(previous));
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0], helpFile.toStdString());
 }

@@ -9,6 +9,7 @@
 #include "tests/calculators/Calculators.h"
 #include "tests/support/GuiTest.h"
 
+#include <QAccessible>
 #include <QPushButton>
 
 namespace {
@@ -210,6 +211,45 @@ TEST_P(ConventionTest, CancelKeepsWhatWasReadAndOkKeepsItToo)
     });
     runModal(*m_dlg, [&] { EXPECT_EQ(edit(*m_dlg, last.field)->text(), "300"); });
     EXPECT_TRUE(m_boxes.texts().empty());
+}
+
+// Every control has a name of its own for a screen reader, derived from the tables: a field is
+// called what it holds, a sign button by its operand and sign, and a sign button tells whether
+// it is pressed. The visible texts stay as they are.
+TEST_P(ConventionTest, EveryControlHasAUniqueAccessibleName)
+{
+    const DialogTemplate* tmpl = AfxFindDialogTemplate(m_c.templateId);
+    ASSERT_NE(tmpl, nullptr);
+    runModal(*m_dlg, [&] {
+        const auto accessible = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget);
+        };
+        std::vector<QString> names;
+        for (CWnd* control = m_dlg->GetDlgItemAt(0); control; control = control->GetNextControl()) {
+            const QString name = accessible(control->GetSafeWidget())->text(QAccessible::Name);
+            EXPECT_FALSE(name.trimmed().isEmpty()) << "control " << control->GetDlgCtrlID();
+            EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name.toStdString();
+            names.push_back(name);
+        }
+        EXPECT_EQ(names.size(), tmpl->items.size());
+        for (const OperandView& op : m_c.operands) {
+            SCOPED_TRACE(op.name);
+            QAccessibleInterface* field = accessible(edit(*m_dlg, op.field));
+            EXPECT_FALSE(field->text(QAccessible::Description).isEmpty());
+            if (!op.sign)
+                continue;
+            click(minusButton(*m_dlg, op.plus));
+            QAccessibleInterface* plus = accessible(button(*m_dlg, op.plus));
+            QAccessibleInterface* minus = accessible(minusButton(*m_dlg, op.plus));
+            EXPECT_EQ(plus->text(QAccessible::Name).toStdString(), "Знак " + op.name + ": плюс");
+            EXPECT_EQ(minus->text(QAccessible::Name).toStdString(), "Знак " + op.name + ": минус");
+            EXPECT_TRUE(minus->state().checkable);
+            EXPECT_TRUE(minus->state().checked);
+            EXPECT_FALSE(plus->state().checked);
+            EXPECT_EQ(button(*m_dlg, op.plus)->text(), "+");
+            EXPECT_EQ(minusButton(*m_dlg, op.plus)->text(), "--");
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculators, ConventionTest, ::testing::ValuesIn(calculators()),

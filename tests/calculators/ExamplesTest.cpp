@@ -65,15 +65,8 @@ TEST_P(ExamplesTest, TypedIntoTheDialogAndAnsweredShowsTheSameTexts)
             const auto op = std::find_if(c.operands.begin(), c.operands.end(),
                                          [&](const OperandView& o) { return o.name == names[i]; });
             ASSERT_NE(op, c.operands.end()) << names[i];
-            QString text = QString::fromUtf8(e.operands[i].data(), e.operands[i].size());
-            if (op->sign) {
-                // The sign is the pair's: "-" presses "--", anything else "+".
-                const bool negative = text.startsWith(u'-');
-                if (negative || text.startsWith(u'+'))
-                    text.remove(0, 1);
-                click(negative ? minusButton(*dlg, op->plus) : button(*dlg, op->plus));
-            }
-            typeOver(edit(*dlg, op->field), text);
+            enterSigned(*dlg, op->field, op->sign ? op->plus : 0,
+                        QString::fromUtf8(e.operands[i].data(), e.operands[i].size()));
         }
         click(button(*dlg, IDC_ANSWER));
         for (const auto& expected : e.results) {

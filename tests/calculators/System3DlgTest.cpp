@@ -20,23 +20,10 @@ const std::string kNotANumber = "Please enter a number.";
 const std::string kOutOfRange = "Please enter a number between 0 and 999999.";
 const QString kZero = QStringLiteral("Определитель равен нулю!");
 
-struct Input
-{
-    const char* name;
-    int field;
-    int plus;
-};
-
 // The operands in the order the form is exchanged: the coefficients row by row, then the
 // constants. The fields themselves are numbered down the columns.
-// clang-format off
-constexpr Input kInputs[12] = {
-    {"a11", IDC_A11, IDC_PLUS_A11}, {"a12", IDC_A12, IDC_PLUS_A12}, {"a13", IDC_A13, IDC_PLUS_A13},
-    {"a21", IDC_A21, IDC_PLUS_A21}, {"a22", IDC_A22, IDC_PLUS_A22}, {"a23", IDC_A23, IDC_PLUS_A23},
-    {"a31", IDC_A31, IDC_PLUS_A31}, {"a32", IDC_A32, IDC_PLUS_A32}, {"a33", IDC_A33, IDC_PLUS_A33},
-    {"k1",  IDC_K1,  IDC_PLUS_K1},  {"k2",  IDC_K2,  IDC_PLUS_K2},  {"k3",  IDC_K3,  IDC_PLUS_K3},
-};
-// clang-format on
+// The operands in the order the form is exchanged, from the calculator's own table.
+const auto& kInputs = CSystem3Dlg::kOperands;
 constexpr std::size_t kA12 = 1, kA13 = 2, kA21 = 3;
 
 // Signed values by rows, then the constants; a leading "-" means "--" pressed.
@@ -65,13 +52,11 @@ protected:
     // As the main window leaves it before the first opening: every sign at "+".
     System3DlgTest() { SetSignsToPlus(m_dlg, CSystem3Dlg::kOperands); }
 
-    QLineEdit* field(std::size_t i) const { return edit(m_dlg, kInputs[i].field); }
+    QLineEdit* field(std::size_t i) const { return edit(m_dlg, kInputs[i].nIDField); }
     void Answer() const { click(button(m_dlg, IDC_ANSWER)); }
     void Enter(std::size_t i, const QString& value) const
     {
-        const bool negative = value.startsWith(u'-');
-        typeOver(field(i), negative ? value.mid(1) : value);
-        click(negative ? minusButton(m_dlg, kInputs[i].plus) : button(m_dlg, kInputs[i].plus));
+        enterSigned(m_dlg, kInputs[i].nIDField, kInputs[i].nIDPlus, value);
     }
     void Enter(const System& system) const
     {
@@ -93,11 +78,11 @@ TEST_F(System3DlgTest, FirstOpeningShowsZerosAndPlusAndAnswersWithAZeroDetermina
     runModal(m_dlg, [&] {
         EXPECT_EQ(m_dlg.GetSafeWidget()->windowTitle(),
                   QStringLiteral("Матрица с 3-мя неизвестными"));
-        for (const Input& input : kInputs) {
+        for (const auto& input : kInputs) {
             SCOPED_TRACE(input.name);
-            EXPECT_EQ(edit(m_dlg, input.field)->text(), "0");
-            EXPECT_TRUE(button(m_dlg, input.plus)->isChecked());
-            EXPECT_FALSE(minusButton(m_dlg, input.plus)->isChecked());
+            EXPECT_EQ(edit(m_dlg, input.nIDField)->text(), "0");
+            EXPECT_TRUE(button(m_dlg, input.nIDPlus)->isChecked());
+            EXPECT_FALSE(minusButton(m_dlg, input.nIDPlus)->isChecked());
         }
         EXPECT_EQ(Shown(), (Results{"", "", "", ""}));
         EXPECT_EQ(focusWidget(m_dlg), button(m_dlg, IDOK));
@@ -249,7 +234,7 @@ TEST_F(System3DlgTest, OfTwoWrongFieldsTheEarlierInTheExchangeIsReported)
             const CNotifyLockout quiet(&m_dlg);
             field(kA13)->setText("5");
         }
-        click(minusButton(m_dlg, kInputs[kA12].plus));
+        click(minusButton(m_dlg, kInputs[kA12].nIDPlus));
         EXPECT_FALSE(m_dlg.UpdateData(TRUE));
         EXPECT_EQ(m_boxes.texts(), std::vector<std::string>{kNotANumber});
         EXPECT_EQ(focusWidget(m_dlg), field(kA12));
@@ -298,7 +283,7 @@ TEST_F(System3DlgTest, AnInfiniteMagnitudeLeftByTheRangeCheckIsComputedWith)
 
         // With "--" the signed value is not a number, and so is the determinant: no division.
         // The sign is read only while the magnitude passes, so it is chosen first.
-        click(minusButton(m_dlg, kInputs[0].plus));
+        click(minusButton(m_dlg, kInputs[0].nIDPlus));
         typeOver(field(0), "2");
         EXPECT_EQ(m_dlg.m_nSignA11, 1);
         field(0)->setText("1e400");

@@ -18,24 +18,10 @@ const std::string kNotANumber = "Please enter a number.";
 const std::string kOutOfRange = "Please enter a number between 0 and 999999.";
 const QString kZero = QStringLiteral("Определитель равен нулю!");
 
-struct Input
-{
-    const char* name;
-    int field;
-    int plus;
-};
-
 // The operands in the order the form is exchanged: the coefficients row by row, then the
 // constants.
-// clang-format off
-constexpr Input kInputs[20] = {
-    {"a11", IDC_A11, IDC_PLUS_A11}, {"a12", IDC_A12, IDC_PLUS_A12}, {"a13", IDC_A13, IDC_PLUS_A13}, {"a14", IDC_A14, IDC_PLUS_A14},
-    {"a21", IDC_A21, IDC_PLUS_A21}, {"a22", IDC_A22, IDC_PLUS_A22}, {"a23", IDC_A23, IDC_PLUS_A23}, {"a24", IDC_A24, IDC_PLUS_A24},
-    {"a31", IDC_A31, IDC_PLUS_A31}, {"a32", IDC_A32, IDC_PLUS_A32}, {"a33", IDC_A33, IDC_PLUS_A33}, {"a34", IDC_A34, IDC_PLUS_A34},
-    {"a41", IDC_A41, IDC_PLUS_A41}, {"a42", IDC_A42, IDC_PLUS_A42}, {"a43", IDC_A43, IDC_PLUS_A43}, {"a44", IDC_A44, IDC_PLUS_A44},
-    {"k1",  IDC_K1,  IDC_PLUS_K1},  {"k2",  IDC_K2,  IDC_PLUS_K2},  {"k3",  IDC_K3,  IDC_PLUS_K3},  {"k4",  IDC_K4,  IDC_PLUS_K4},
-};
-// clang-format on
+// The operands in the order the form is exchanged, from the calculator's own table.
+const auto& kInputs = CSystem4Dlg::kOperands;
 constexpr std::size_t kA13 = 2, kA14 = 3, kA21 = 4, kA23 = 6;
 
 // Signed values by rows, then the constants; a leading "-" means "--" pressed.
@@ -71,13 +57,11 @@ protected:
     // As the main window leaves it before the first opening: every sign at "+".
     System4DlgTest() { SetSignsToPlus(m_dlg, CSystem4Dlg::kOperands); }
 
-    QLineEdit* field(std::size_t i) const { return edit(m_dlg, kInputs[i].field); }
+    QLineEdit* field(std::size_t i) const { return edit(m_dlg, kInputs[i].nIDField); }
     void Answer() const { click(button(m_dlg, IDC_ANSWER)); }
     void Enter(std::size_t i, const QString& value) const
     {
-        const bool negative = value.startsWith(u'-');
-        typeOver(field(i), negative ? value.mid(1) : value);
-        click(negative ? minusButton(m_dlg, kInputs[i].plus) : button(m_dlg, kInputs[i].plus));
+        enterSigned(m_dlg, kInputs[i].nIDField, kInputs[i].nIDPlus, value);
     }
     void Enter(const System& system) const
     {
@@ -99,11 +83,11 @@ TEST_F(System4DlgTest, FirstOpeningShowsZerosAndPlusAndAnswersWithAZeroDetermina
     runModal(m_dlg, [&] {
         EXPECT_EQ(m_dlg.GetSafeWidget()->windowTitle(),
                   QStringLiteral("Матрица с 4-мя неизвестными"));
-        for (const Input& input : kInputs) {
+        for (const auto& input : kInputs) {
             SCOPED_TRACE(input.name);
-            EXPECT_EQ(edit(m_dlg, input.field)->text(), "0");
-            EXPECT_TRUE(button(m_dlg, input.plus)->isChecked());
-            EXPECT_FALSE(minusButton(m_dlg, input.plus)->isChecked());
+            EXPECT_EQ(edit(m_dlg, input.nIDField)->text(), "0");
+            EXPECT_TRUE(button(m_dlg, input.nIDPlus)->isChecked());
+            EXPECT_FALSE(minusButton(m_dlg, input.nIDPlus)->isChecked());
         }
         EXPECT_EQ(Shown(), (Results{"", "", "", "", ""}));
         EXPECT_EQ(focusWidget(m_dlg), button(m_dlg, IDOK));
@@ -330,7 +314,7 @@ TEST_F(System4DlgTest, AnInfiniteMagnitudeWithMinusGivesTheZeroMessage)
         Enter(kIdentity);
         Answer();
         // The sign is read only while the magnitude passes, so it is chosen first.
-        click(minusButton(m_dlg, kInputs[0].plus));
+        click(minusButton(m_dlg, kInputs[0].nIDPlus));
         typeOver(field(0), "2");
         EXPECT_EQ(m_dlg.m_nSignA11, 1);
         field(0)->setText("1e400");
@@ -352,16 +336,16 @@ TEST_F(System4DlgTest, AnswersWriteGoesInExchangeOrder)
         std::vector<int> changed;
         const QObject connections;
         std::vector<int> ids = {IDC_DET, IDC_X, IDC_Y, IDC_Z, IDC_M};
-        for (const Input& input : kInputs)
-            ids.push_back(input.field);
+        for (const auto& input : kInputs)
+            ids.push_back(input.nIDField);
         for (const int id : ids) {
             QObject::connect(edit(m_dlg, id), &QLineEdit::textChanged, &connections,
                              [&changed, id] { changed.push_back(id); });
         }
         Answer();
         std::vector<int> expected;
-        for (const Input& input : kInputs)
-            expected.push_back(input.field);
+        for (const auto& input : kInputs)
+            expected.push_back(input.nIDField);
         expected.insert(expected.end(), {IDC_M, IDC_DET, IDC_X, IDC_Y, IDC_Z});
         EXPECT_EQ(changed, expected);
         EXPECT_EQ(Shown(), (Results{"1", "0", "0", "0", "0"}));

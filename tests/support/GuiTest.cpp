@@ -218,6 +218,17 @@ void pasteOver(QLineEdit* edit, const QString& text)
     edit->insert(text);
 }
 
+void enterSigned(const CWnd& dlg, int nFieldID, int nPlusID, QString value)
+{
+    if (nPlusID) {
+        const bool negative = value.startsWith(u'-');
+        if (negative || value.startsWith(u'+'))
+            value.remove(0, 1);
+        click(negative ? minusButton(dlg, nPlusID) : button(dlg, nPlusID));
+    }
+    typeOver(edit(dlg, nFieldID), value);
+}
+
 void click(QAbstractButton* button)
 {
     ASSERT_NE(button, nullptr);

@@ -112,6 +112,10 @@ void typeOver(QLineEdit* edit, const QString& text);
 // Replaces a field's text as a paste does: in one change, so only the whole text is read.
 void pasteOver(QLineEdit* edit, const QString& text);
 void click(QAbstractButton* button);
+// A signed number as a user enters it: "+" or "--" of the pair named by nPlusID clicked (a
+// leading "-" means "--", a leading "+" or none "+"), then the magnitude typed over the field.
+// With nPlusID 0 (no sign pair) the whole text is typed.
+void enterSigned(const CWnd& dlg, int nFieldID, int nPlusID, QString value);
 // A key press delivered to the widget that has the keyboard focus in the dialog's window.
 void pressKey(const CWnd& dlg, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 QWidget* focusWidget(const CWnd& dlg);

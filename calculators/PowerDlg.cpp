@@ -1,19 +1,16 @@
 #include "calculators/PowerDlg.h"
 
+#include "calculators/Conventions.h"
 #include "forms/Power.h"
 #include "forms/ResultText.h"
 #include "forms/SignedValue.h"
 #include "res/resource.h"
 
-namespace {
-constexpr double kMax = 999999;
-} // namespace
-
 // clang-format off
 const COperand<CPowerDlg> CPowerDlg::kOperands[2] = {
-    // name  spoken          field  magnitude         bound  "+"               sign
-    {"A",    "Основание A",  IDC_A, &CPowerDlg::m_dA, kMax,  IDC_POWER_PLUS_A, &CPowerDlg::m_nSignA},
-    {"n",    "Показатель n", IDC_N, &CPowerDlg::m_dN, kMax,  IDC_PLUS_N,       &CPowerDlg::m_nSignN},
+    // name  spoken          field  magnitude         bound          "+"               sign
+    {"A",    "Основание A",  IDC_A, &CPowerDlg::m_dA, kMaxMagnitude, IDC_POWER_PLUS_A, &CPowerDlg::m_nSignA},
+    {"n",    "Показатель n", IDC_N, &CPowerDlg::m_dN, kMaxMagnitude, IDC_PLUS_N,       &CPowerDlg::m_nSignN},
 };
 
 const CResultField<CPowerDlg> CPowerDlg::kResults[1] = {

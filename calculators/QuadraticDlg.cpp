@@ -1,13 +1,9 @@
 #include "calculators/QuadraticDlg.h"
 
+#include "calculators/Conventions.h"
 #include "forms/ResultText.h"
 #include "forms/SignedValue.h"
 #include "res/resource.h"
-
-namespace {
-constexpr double kMaxCoefficient = 9999999;
-constexpr const char* kNegativeDiscriminant = "Дискриминант меньше нуля!";
-} // namespace
 
 // clang-format off
 const COperand<CQuadraticDlg> CQuadraticDlg::kOperands[3] = {

@@ -1,19 +1,16 @@
 #include "calculators/RootDlg.h"
 
+#include "calculators/Conventions.h"
 #include "calculators/Root.h"
 #include "forms/ResultText.h"
 #include "forms/SignedValue.h"
 #include "res/resource.h"
 
-namespace {
-constexpr double kMax = 999999;
-} // namespace
-
 // clang-format off
 const COperand<CRootDlg> CRootDlg::kOperands[2] = {
-    // name  spoken             field  magnitude        bound  "+"         sign
-    {"M",    "Число M",         IDC_M, &CRootDlg::m_dM, kMax,  0,          nullptr},
-    {"N",    "Степень корня N", IDC_N, &CRootDlg::m_dN, kMax,  IDC_PLUS_N, &CRootDlg::m_nSignN},
+    // name  spoken             field  magnitude        bound          "+"         sign
+    {"M",    "Число M",         IDC_M, &CRootDlg::m_dM, kMaxMagnitude, 0,          nullptr},
+    {"N",    "Степень корня N", IDC_N, &CRootDlg::m_dN, kMaxMagnitude, IDC_PLUS_N, &CRootDlg::m_nSignN},
 };
 
 const CResultField<CRootDlg> CRootDlg::kResults[1] = {

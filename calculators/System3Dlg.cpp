@@ -1,12 +1,11 @@
 #include "calculators/System3Dlg.h"
 
+#include "calculators/Conventions.h"
 #include "forms/ResultText.h"
 #include "forms/SignedValue.h"
 #include "res/resource.h"
 
 namespace {
-constexpr double kMaxMagnitude = 999999;
-constexpr const char* kZeroDeterminant = "Определитель равен нулю!";
 using D = CSystem3Dlg;
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "cli/Exercises.h"
 
+#include "calculators/Conventions.h"
 #include "calculators/Quadratic.h"
 #include "calculators/Root.h"
 #include "calculators/System3.h"
@@ -18,8 +19,6 @@
 namespace {
 
 // The calculators' own texts for the two conditions that are not numbers.
-constexpr std::string_view kNegativeDiscriminant = "Дискриминант меньше нуля!";
-constexpr std::string_view kZeroDeterminant = "Определитель равен нулю!";
 
 // The dialogs' input messages.
 constexpr std::string_view kNotANumber = "Please enter a number.";
@@ -55,11 +54,11 @@ constexpr std::string_view kSystem4Operands[]   = {"a11", "a12", "a13", "a14", "
                                                    "a41", "a42", "a43", "a44", "k4"};
 
 constexpr Exercise kExercises[] = {
-    {"quadratic", Kind::Quadratic, kQuadraticOperands, 9999999, false},
-    {"power",     Kind::Power,     kPowerOperands,     999999,  false},
-    {"root",      Kind::Root,      kRootOperands,      999999,  true},
-    {"system3",   Kind::System3,   kSystem3Operands,   999999,  false},
-    {"system4",   Kind::System4,   kSystem4Operands,   999999,  false},
+    {"quadratic", Kind::Quadratic, kQuadraticOperands, kMaxCoefficient, false},
+    {"power",     Kind::Power,     kPowerOperands,     kMaxMagnitude, false},
+    {"root",      Kind::Root,      kRootOperands,      kMaxMagnitude, true},
+    {"system3",   Kind::System3,   kSystem3Operands,   kMaxMagnitude, false},
+    {"system4",   Kind::System4,   kSystem4Operands,   kMaxMagnitude, false},
 };
 // clang-format on
 

@@ -45,13 +45,36 @@ bool AnswerInformationOption(int argc, char** argv)
     return false;
 }
 
+// On a Wayland desktop the program runs through XWayland when it can. A Wayland client cannot
+// place its own windows, so natively the framework could neither centre a calculator over the
+// main window nor the main window on the screen, and the compositor would put them where it
+// likes; as an X client, under XWayland, both work as on any X desktop. The choice is made only
+// when the user has not chosen a platform (QT_QPA_PLATFORM, or -platform, which overrides it)
+// and an X display is named; "wayland" stays as the fallback for a display that cannot be
+// reached. Without DISPLAY, Qt's own choice stands: its Wayland platform, where everything but
+// the placement works. Returns true when QT_QPA_PLATFORM was set here.
+bool PreferXWayland()
+{
+    const bool wayland =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (!wayland || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    return qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (AnswerInformationOption(argc, argv))
         return std::fflush(stdout) == 0 ? 0 : 1;
+    const bool choseXWayland = PreferXWayland();
     QApplication application(argc, argv);
+    // The choice was for this program only: what it starts (the browser F1 opens the guide in)
+    // picks its own platform.
+    if (choseXWayland)
+        qunsetenv("QT_QPA_PLATFORM");
     CWinApp* app = AfxGetApp();
     if (const ResourceTable* resources = AfxGetResourceTable())
         QApplication::setApplicationVersion(QString::fromUtf8(resources->version));

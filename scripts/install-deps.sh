@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils appstream  # the packaging tests validate the desktop entry and the metainfo
   python3-minimal            # the icon generator, which a packaging test runs again
   clang libclang-rt-14-dev llvm  # the fuzz targets: clang, its libFuzzer runtime, the symboliser
+  weston xwayland xdotool qt6-wayland  # the Wayland smoke test
 )
 
 missing=()

@@ -596,11 +596,16 @@ TEST_F(SolverAppTest, ARandomWalkThroughTheMainWindowLeavesNothingOpen)
                     }
                     break;
                 }
+                // A menu the keys opened (Alt, then Enter) stays open until it is dismissed, as
+                // a user dismisses it: with Esc.
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    QTest::keyClick(popup, Qt::Key_Escape);
+                    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << where();
+                }
                 EXPECT_EQ(AfxGetLockoutWindow(), nullptr) << where();
                 EXPECT_EQ(AfxLockoutReentries(), 0) << where();
                 if (MainWindow() && window->isVisible()) {
                     EXPECT_EQ(CDialog::GetActiveModal(), MainWindow()) << where();
-                    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << where();
                 }
             }
         });

@@ -7,12 +7,34 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
+#include <map>
 
 namespace talvane {
+
+namespace {
+
+// QT_LOGGING_RULES="talvane.centring.debug=true" shows each correction after the frame is known.
+Q_LOGGING_CATEGORY(lcCentring, "talvane.centring", QtWarningMsg)
+
+// How long a shown window waits for the window manager to report its frame.
+constexpr int kFrameReportWait = 2000;
+
+// The frames the window manager has reported in this run, by the window's flags: the estimate
+// for the next window of the same kind, so that only the first one may need correcting.
+std::map<int, QMargins>& ReportedFrames()
+{
+    static std::map<int, QMargins> frames;
+    return frames;
+}
+
+} // namespace
 
 ClientArea::ClientArea(CWnd* wnd, QWidget* parent) : QWidget(parent), m_wnd(wnd) {}
 
@@ -47,9 +69,71 @@ void DialogWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (m_centrePending) {
+        // From now on the frame may be reported: where it is known already, the window is
+        // corrected before it is mapped; elsewhere the move or resize that comes with the report
+        // corrects it. A window manager reports the frame within milliseconds of mapping;
+        // without one, or with one that draws no frame, nothing is ever reported and the
+        // placement stands.
         m_centrePending = false;
-        centre();
+        m_framePending = true;
+        QTimer::singleShot(kFrameReportWait, this, [this] { m_framePending = false; });
+        correctCentring();
     }
+}
+
+void DialogWindow::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    correctCentring();
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    correctCentring();
+}
+
+void DialogWindow::correctCentring()
+{
+    if (!m_framePending || !isVisible())
+        return;
+    const QWindow* window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    if (frame.isNull())
+        return;
+    m_framePending = false;
+    ReportedFrames()[windowFlags().toInt()] = frame;
+    // Ours is the position we asked for, whether the window manager kept the client area or the
+    // frame where we put it; anything else was the user's move, which stands.
+    if (geometry().topLeft() != m_placedClient && pos() != m_placedFrame) {
+        qCDebug(lcCentring) << windowTitle() << "was moved before its frame was reported";
+        return;
+    }
+    const QPoint before = pos();
+    centre();
+    if (pos() != before)
+        qCDebug(lcCentring) << windowTitle() << "corrected by" << pos() - before << "for frame"
+                            << frame;
+}
+
+QMargins DialogWindow::frameEstimate() const
+{
+    if (const QWindow* window = windowHandle(); window && !window->frameMargins().isNull())
+        return window->frameMargins();
+    // A window of the same kind framed earlier in this run, else the owner's frame, else any
+    // frame seen so far: the window manager frames like windows alike.
+    const std::map<int, QMargins>& reported = ReportedFrames();
+    if (const auto same = reported.find(windowFlags().toInt()); same != reported.end())
+        return same->second;
+    if (m_centreOver) {
+        const QRect outer = m_centreOver->frameGeometry();
+        const QRect inner = m_centreOver->geometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        if (!frame.isNull())
+            return frame;
+    }
+    return reported.empty() ? QMargins() : reported.begin()->second;
 }
 
 void DialogWindow::centre()
@@ -57,12 +141,7 @@ void DialogWindow::centre()
     QWidget* owner = m_centreOver;
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect workArea = screen ? screen->availableGeometry() : QRect();
-    // Before the window is shown its frame is unknown: the owner's frame stands in for it.
-    const QWidget* framed = isVisible() || !owner ? static_cast<const QWidget*>(this) : owner;
-    const QRect outer = framed->frameGeometry();
-    const QRect inner = framed->geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QMargins frame = frameEstimate();
     QRect target(QPoint(0, 0), size().grownBy(frame));
     target.moveCenter(owner ? owner->frameGeometry().center() : workArea.center());
     if (!workArea.isEmpty()) {
@@ -71,7 +150,25 @@ void DialogWindow::centre()
         target.moveLeft(std::max(target.left(), workArea.left()));
         target.moveTop(std::max(target.top(), workArea.top()));
     }
-    move(target.topLeft());
+    placeFrame(target, frame);
+}
+
+void DialogWindow::placeFrame(const QRect& frame, const QMargins& margins)
+{
+    m_placedFrame = frame.topLeft();
+    m_placedClient = frame.topLeft() + QPoint(margins.left(), margins.top());
+    if (!testAttribute(Qt::WA_WState_Created)) {
+        // Before the native window exists this is the position of the frame, whatever its size
+        // turns out to be, and the window manager is asked to keep it so.
+        move(m_placedFrame);
+        return;
+    }
+    // Afterwards the client area is placed. The native window too: the widget's own idea of
+    // its position may still be the frame's from before, so that the widget sees no change.
+    const QRect client(m_placedClient, size());
+    setGeometry(client);
+    if (QWindow* window = windowHandle())
+        window->setGeometry(client);
 }
 
 void DialogWindow::reject()

@@ -41,9 +41,10 @@ public:
 
     ClientArea* clientArea() const { return m_client; }
 
-    // Places the window over the middle of its owner, or of the screen's work area when it has
-    // none, kept inside the work area; once more when it is first shown, when the size of its
-    // own frame is known.
+    // Places the window, frame and all, over the middle of its owner, or of the screen's work
+    // area when it has none, kept inside the work area. Until the window manager reports the
+    // frame, the frame is estimated; once it is reported, the window is moved once if the
+    // estimate was wrong, unless the user has moved it meanwhile.
     void centreOver(QWidget* owner);
 
     // Esc: the Cancel command. Enter reaches OK through the default button.
@@ -52,6 +53,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Where the window manager reports the frame, after mapping: the one correction.
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // The close box, Alt+F4 and the window manager's Close: the Close system command.
     void closeEvent(QCloseEvent* event) override;
     // Enter in a dialog without a default button still sends the OK command; Alt+Space and
@@ -62,11 +66,20 @@ protected:
 
 private:
     void centre();
+    QMargins frameEstimate() const;
+    void placeFrame(const QRect& frame, const QMargins& margins);
+    void correctCentring();
     void trackSystemMenuAtClient();
 
     CWnd* m_wnd;
     ClientArea* m_client;
     bool m_centrePending = false;
+    // Set from the first showing until the frame is reported or the window manager has kept
+    // us waiting too long.
+    bool m_framePending = false;
+    // Where the last placement put the client area and the frame as estimated.
+    QPoint m_placedClient;
+    QPoint m_placedFrame;
     QPointer<QWidget> m_centreOver;
 };
 

@@ -55,16 +55,18 @@ Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>"$w
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" LANG=C.UTF-8
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.1; done
 
-"$program" >"$work/talvane.log" 2>&1 &
+# The program logs each correction it makes once the window manager has reported a frame.
+QT_LOGGING_RULES="talvane.centring.debug=true" "$program" >"$work/talvane.log" 2>&1 &
 pids+=($!)
-main=$(timeout 15 xdotool search --sync --onlyvisible --class Talvane | head -n 1)
+main=$(timeout 15 xdotool search --sync --onlyvisible --class Talvane 2>/dev/null | head -n 1 || true)
 [ -n "$main" ] || { echo "The main window did not appear." >&2; exit 1; }
 
 # Prints "x y width height" of the outer frame of the window $1: its client rectangle grown by
@@ -149,5 +151,19 @@ check_dialog "Квадратное уравнение" 0 0
 check_dialog "About" 3 0
 # A second opening, after the program has seen a frame: must be exact too.
 check_dialog "Квадратное уравнение" 0 0
+
+# The user's move stands, and a calculator opens over the main window where it now is.
+xdotool windowmove "$main" 200 300
+sleep 0.5
+main_frame=$(frame_of "$main")
+read -r mx my _ <<<"$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {x = $NF}
+  /Absolute upper-left Y/ {y = $NF} END {print x, y}')"
+echo "main window moved to 200,300 by the user: its client area is at $mx,$my"
+[ "$mx,$my" = "200,300" ] || failed=1
+check_dialog "Квадратное уравнение" 0 0
+
+# Each correction is a visible jump: only a window whose frame was guessed wrong may need one.
+echo "corrections after the frame was reported:"
+grep 'talvane.centring\|corrected by\|was moved' "$work/talvane.log" | sed 's/^/  /' || echo "  none"
 
 exit "$failed"

@@ -13,22 +13,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools=(xvfb:Xvfb openbox:openbox xdotool:xdotool x11-utils:xprop)
-missing=()
-for entry in "${tools[@]}"; do
-  command -v "${entry#*:}" >/dev/null || missing+=("${entry%%:*}")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
-fi
+scripts/install-deps.sh xvfb openbox xdotool x11-utils
 
 program=${TALVANE_PROGRAM:-}
 if [ -z "$program" ]; then
-  scripts/install-deps.sh
   cmake --preset release >/dev/null
   cmake --build --preset release -j "$(nproc)" --target Talvane >/dev/null
   program=$PWD/build/release/app/Talvane

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Talvane needs on Debian 12, and only what is
-# missing: apt-get as root, through sudo otherwise.
+# missing: apt-get as root, through sudo otherwise. A script that needs more for itself (the
+# screenshots, valgrind) names those packages as arguments.
+#
+#   scripts/install-deps.sh [PACKAGE...]
 set -euo pipefail
 
 packages=(
@@ -14,6 +17,7 @@ packages=(
   python3-minimal            # the icon generator, which a packaging test runs again
   clang libclang-rt-14-dev llvm  # the fuzz targets: clang, its libFuzzer runtime, the symboliser
   weston xwayland xdotool qt6-wayland  # the Wayland smoke test
+  "$@"
 )
 
 missing=()

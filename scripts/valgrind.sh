@@ -21,19 +21,8 @@ if [ ${#programs[@]} -eq 0 ]; then
   programs=(tests/calculators_tests tests/app/Talvane tests/platform_tests)
 fi
 
-scripts/install-deps.sh
-if ! command -v valgrind >/dev/null; then
-  # Only this script needs it, so it is installed here rather than for every build.
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  echo "Installing: valgrind"
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
-    valgrind </dev/null || {
-    "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
-      valgrind </dev/null
-  }
-fi
+# Only this script needs valgrind, so it is installed here rather than for every build.
+scripts/install-deps.sh valgrind
 
 echo "== valgrind: build ($build_dir)"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-g \

@@ -17,8 +17,7 @@ scripts/install-deps.sh xvfb openbox xdotool x11-utils
 
 program=${TALVANE_PROGRAM:-}
 if [ -z "$program" ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j "$(nproc)" --target Talvane >/dev/null
+  scripts/build-release.sh >/dev/null
   program=$PWD/build/release/app/Talvane
 fi
 screen=${CENTRING_SCREEN:-1280x800}

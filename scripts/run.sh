@@ -2,13 +2,7 @@
 # Installs what is missing, builds Talvane (Release) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-# Quiet when all is well; the whole configure output when it fails.
-if ! configure=$(cmake --preset release 2>&1); then
-  printf '%s\n' "$configure" >&2
-  exit 1
-fi
-cmake --build --preset release -j "$(nproc)"
+scripts/build-release.sh
 # The toolkit wants a private runtime folder, which a root shell or a bare session may lack.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   XDG_RUNTIME_DIR=/run/user/$(id -u)

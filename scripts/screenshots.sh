@@ -16,8 +16,7 @@ scripts/install-deps.sh xvfb openbox xdotool imagemagick
 
 program=${TALVANE_PROGRAM:-}
 if [ -z "$program" ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j "$(nproc)" >/dev/null
+  scripts/build-release.sh >/dev/null
   program=$PWD/build/release/app/Talvane
 fi
 

@@ -3,12 +3,24 @@
 # builds the tests (Debug, then with AddressSanitizer and UndefinedBehaviorSanitizer, then the
 # number core for a processor with fused multiply-add) and runs the whole suite on Qt's
 # offscreen platform.
+#
+#   scripts/test.sh [-j N]    N jobs for building and testing (default: every processor)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs=$(nproc)
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -j) [ $# -ge 2 ] || { echo "test.sh: -j needs a number" >&2; exit 2; }; jobs=$2; shift 2 ;;
+    -j*) jobs=${1#-j}; shift ;;
+    *) echo "usage: scripts/test.sh [-j N]" >&2; exit 2 ;;
+  esac
+done
+case "$jobs" in
+  ''|*[!0-9]*|0) echo "test.sh: -j takes a whole number from 1 up, not '$jobs'" >&2; exit 2 ;;
+esac
 scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-jobs=$(nproc)
 
 echo "== format"
 scripts/check-format.sh

@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -102,7 +104,7 @@ TEST_P(AnswerSpokenTest, SpaceOnAnswerGivesTheFocusedButtonTheResultsUntilTheFoc
         EXPECT_EQ(accessibleDescription(answer), line);
         // One change, straight to the results: a screen reader speaks each one.
         EXPECT_EQ(m_events.descriptionChanges(answer), std::vector<QString>{line});
-        // Answered again with the same results: nothing new to say.
+        // Answered again with the same results: nothing has changed, nothing is said again.
         pressKey(*m_dlg, Qt::Key_Space);
         EXPECT_EQ(m_events.descriptionChanges(answer).size(), 1U);
 
@@ -123,11 +125,29 @@ TEST_P(AnswerSpokenTest, SpaceOnAnswerGivesTheFocusedButtonTheResultsUntilTheFoc
 
 INSTANTIATE_TEST_SUITE_P(Calculators, AnswerSpokenTest, ::testing::ValuesIn(kCases));
 
-// Answer while a field does not hold a number: its message box comes up, twice, and then the
-// focus is in that field; the results reach the screen reader there, in front of the field's
-// own description, which comes back once the focus moves on.
-TEST(AnswerSpoken, AfterARealMessageBoxTheFailingFieldCarriesTheResults)
+// Answer while a field does not hold a number: its message box comes up (twice where the
+// answer reads the form again) and then the focus is in that field. The results reach the screen
+// reader there, in front of the field's own description, which comes back once the focus moves
+// on.
+struct BoxCase
 {
+    std::map<std::string, std::string> operands; // C is then typed over with "x"
+    int boxesOnAnswer;
+    QString announced; // in front of the field's own description
+    QString shownInC;  // C's member, written back
+};
+
+void PrintTo(const BoxCase& k, std::ostream* os)
+{
+    *os << k.announced.toStdString();
+}
+
+class AnswerAfterABoxTest : public ::testing::TestWithParam<BoxCase>
+{};
+
+TEST_P(AnswerAfterABoxTest, TheFailingFieldCarriesTheResultsInFrontOfItsOwnDescription)
+{
+    const BoxCase& k = GetParam();
     const Calculator& c = FindCalculator("quadratic");
     const std::unique_ptr<CDialog> dlg = c.make();
     setSignsToPlus(c, *dlg);
@@ -143,24 +163,23 @@ TEST(AnswerSpoken, AfterARealMessageBoxTheFailingFieldCarriesTheResults)
     runModal(*dlg, [&] {
         {
             MessageBoxLog quiet;
-            EnterOperands(c, *dlg, {{"A", "1"}, {"B", "-3"}, {"C", "2"}});
+            EnterOperands(c, *dlg, k.operands);
             EXPECT_TRUE(quiet.texts().empty());
         }
         QLineEdit* cField = edit(*dlg, c.operands[2].field);
         const QString own = accessibleDescription(cField);
         ASSERT_FALSE(own.isEmpty());
         answerBoxes.start(5);
-        cField->end(false);
-        QTest::keyClick(cField, Qt::Key_X); // "2x": the first box
+        typeOver(cField, "x"); // the first box
         ASSERT_EQ(boxes, 1);
         TabTo(*dlg, button(*dlg, IDC_ANSWER));
         events.clear();
 
         pressKey(*dlg, Qt::Key_Space);
-        EXPECT_EQ(boxes, 3);
+        EXPECT_EQ(boxes, 1 + k.boxesOnAnswer);
         ASSERT_EQ(focusWidget(*dlg), cField);
-        EXPECT_EQ(cField->text(), "2");
-        const QString expected = QStringLiteral("X1 = 2, X2 = 1. ") + own;
+        EXPECT_EQ(cField->text(), k.shownInC);
+        const QString expected = k.announced + own;
         EXPECT_EQ(accessibleDescription(cField), expected);
         EXPECT_EQ(events.descriptionChanges(cField), std::vector<QString>{expected});
 
@@ -174,5 +193,14 @@ TEST(AnswerSpoken, AfterARealMessageBoxTheFailingFieldCarriesTheResults)
         answerBoxes.stop();
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Quadratic, AnswerAfterABoxTest,
+    ::testing::Values(BoxCase{{{"A", "1"}, {"B", "-3"}, {"C", "2"}}, 2, "X1 = 2, X2 = 1. ", "2"},
+                      // The message branch reads once; its "!" ends the sentence.
+                      BoxCase{{{"A", "1"}, {"B", "2"}, {"C", "5"}},
+                              1,
+                              QStringLiteral("Дискриминант меньше нуля! "),
+                              "5"}));
 
 } // namespace

@@ -96,3 +96,9 @@ void DDX_ResultName(CDataExchange* pDX, int nIDC, const char* spoken)
     if (!pDX->m_bSaveAndValidate)
         pDX->PrepareCtrl(nIDC)->SetAccessibleText(spoken, "Заполняется кнопкой «Ответ»");
 }
+
+void DDX_ResultLine(CDataExchange* pDX, const char* line)
+{
+    if (!pDX->m_bSaveAndValidate)
+        pDX->m_pDlgWnd->AnnounceAtFocus(line);
+}

@@ -26,3 +26,7 @@ void DDX_MagnitudeName(CDataExchange* pDX, int nIDC, const char* spoken, double 
                        bool hasSign);
 void DDX_SignPairName(CDataExchange* pDX, int nIDPlus, const char* operand);
 void DDX_ResultName(CDataExchange* pDX, int nIDC, const char* spoken);
+// On a write only: the results in one line ("X1 = 2, X2 = 1") for the control that has the
+// focus, which a screen reader then reads out, as it reads no field away from the focus. The
+// control's own description comes back once the focus leaves it.
+void DDX_ResultLine(CDataExchange* pDX, const char* line);

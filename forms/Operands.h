@@ -1,9 +1,12 @@
 #pragma once
 
 #include "forms/Bindings.h"
+#include "forms/ResultText.h"
+#include "platform/Wnd.h"
 
 #include <span>
 #include <type_traits>
+#include <vector>
 
 // A calculator as data: its operands and its result fields, each naming its controls and the
 // members they are bound to. DoDataExchange, the main window's first signs and the tests walk
@@ -71,6 +74,8 @@ void DDX_Operands(CDataExchange* pDX, Dlg& dlg, COperandTable<Dlg> operands)
     }
 }
 
+// Each result field. A write also names the fields for a screen reader and hands it the
+// results in one line, for the control that has the focus.
 template<class Dlg>
 void DDX_Results(CDataExchange* pDX, Dlg& dlg, CResultTable<Dlg> results)
 {
@@ -78,6 +83,17 @@ void DDX_Results(CDataExchange* pDX, Dlg& dlg, CResultTable<Dlg> results)
         DDX_Text(pDX, result.nIDField, dlg.*result.pText);
         DDX_ResultName(pDX, result.nIDField, result.spoken);
     }
+    if (pDX->m_bSaveAndValidate)
+        return;
+    // In the order the dialog shows the fields, which is not always the order of the exchange.
+    std::vector<ShownResult> shown;
+    for (std::size_t i = 0; const CWnd* control = pDX->m_pDlgWnd->GetDlgItemAt(i); ++i) {
+        for (const auto& result : results) {
+            if (result.nIDField == control->GetDlgCtrlID())
+                shown.push_back({result.name, (dlg.*result.pText).Str()});
+        }
+    }
+    DDX_ResultLine(pDX, ResultLine(shown).c_str());
 }
 
 // "+" in every sign pair, in table order, as the main window sets them before a first opening.

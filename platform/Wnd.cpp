@@ -15,6 +15,43 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Ends a control's announcement when the focus leaves the control, its window's deactivation
+// included; then it goes.
+class AnnouncementEnd : public QObject
+{
+public:
+    static constexpr const char* kName = "talvane-announcement-end";
+
+    AnnouncementEnd(QWidget* control, std::function<void()> end)
+        : QObject(control), m_end(std::move(end))
+    {
+        setObjectName(QString::fromLatin1(kName));
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut && m_end) {
+            std::exchange(m_end, nullptr)();
+            setObjectName(QString());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_end;
+};
+
+} // namespace
+
 CWnd::~CWnd() = default;
 
 CWnd* CWnd::AddControl(const DialogItem& item, QWidget* widget)
@@ -123,10 +160,43 @@ void CWnd::SetAccessibleText(const char* lpszName, const char* lpszDescription)
     // Set only when it changes: every write passes here, and each change is an event for
     // assistive technology.
     const QString name = QString::fromUtf8(lpszName ? lpszName : "");
-    const QString description = QString::fromUtf8(lpszDescription ? lpszDescription : "");
     if (m_pWidget->accessibleName() != name)
         m_pWidget->setAccessibleName(name);
-    if (m_pWidget->accessibleDescription() != description)
+    m_strDescription = lpszDescription;
+    ApplyAccessibleDescription();
+}
+
+void CWnd::AnnounceAtFocus(const char* lpszText)
+{
+    QWidget* focus = m_pWidget ? m_pWidget->focusWidget() : nullptr;
+    const auto found = std::find_if(m_controls.begin(), m_controls.end(),
+                                    [focus](const auto& c) { return c->m_pWidget == focus; });
+    if (!focus || found == m_controls.end())
+        return;
+    CWnd* control = found->get();
+    control->m_strAnnouncement = lpszText;
+    control->ApplyAccessibleDescription();
+    if (control->m_strAnnouncement.IsEmpty() ||
+        focus->findChild<QObject*>(QString::fromLatin1(AnnouncementEnd::kName),
+                                   Qt::FindDirectChildrenOnly))
+        return;
+    new AnnouncementEnd(focus, [control] {
+        control->m_strAnnouncement.Empty();
+        control->ApplyAccessibleDescription();
+    });
+}
+
+void CWnd::ApplyAccessibleDescription()
+{
+    // A screen reader reads out a change of the focused control's description, and only the
+    // focused control's: the announcement comes first, so that it is heard at once.
+    std::string text = m_strAnnouncement.Str();
+    const std::string& own = m_strDescription.Str();
+    if (!text.empty() && !own.empty())
+        text += text.ends_with('!') || text.ends_with('.') ? " " : ". ";
+    text += own;
+    const QString description = QString::fromStdString(text);
+    if (m_pWidget && m_pWidget->accessibleDescription() != description)
         m_pWidget->setAccessibleDescription(description);
 }
 

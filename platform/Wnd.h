@@ -52,6 +52,11 @@ public:
     void SetWindowText(const char* lpszString);
     // The name and description (null: none) that assistive technology reports for the control.
     void SetAccessibleText(const char* lpszName, const char* lpszDescription);
+    // Text for assistive technology to read out now: it goes in front of the accessible
+    // description of the control that has the focus in this window, and the control's own
+    // description comes back once the focus leaves it. An empty text takes an earlier one back;
+    // while no control has the focus nothing happens.
+    void AnnounceAtFocus(const char* lpszText);
     // The text of control nID; nothing happens when there is no such control.
     void SetDlgItemText(int nID, const char* lpszString);
 
@@ -109,6 +114,9 @@ protected:
     DWORD m_dwExStyle = 0;
 
 private:
+    // The accessible description: the announcement, if any, then the control's own.
+    void ApplyAccessibleDescription();
+
     CWnd* m_pDialog = nullptr; // for a control: the dialog it belongs to
     std::size_t m_nIndex = 0;  // for a control: its place in template order
     int m_nID = 0;
@@ -116,4 +124,6 @@ private:
     std::vector<std::unique_ptr<CWnd>> m_controls;
     CMsgArgs* m_pCurrentMsg = nullptr;
     std::unique_ptr<CMenu> m_pSystemMenu;
+    CString m_strDescription;  // the control's own accessible description
+    CString m_strAnnouncement; // read out in front of it while the control has the focus
 };

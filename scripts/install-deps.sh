@@ -17,6 +17,8 @@ packages=(
   python3-minimal            # the icon generator, which a packaging test runs again
   clang libclang-rt-14-dev llvm  # the fuzz targets: clang, its libFuzzer runtime, the symboliser
   weston xwayland xdotool qt6-wayland  # the Wayland smoke test
+  qt6-base-private-dev       # the widget tests switch accessibility on, as a screen reader does
+  dbus dbus-bin at-spi2-core python3-pyatspi xvfb  # the AT-SPI test: its own buses and screen
   "$@"
 )
 

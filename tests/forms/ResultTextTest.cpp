@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,38 @@ TEST(ResultText, NumbersAndInfinitiesAreFormatted)
     EXPECT_EQ(ResultText(-0.0), "0");
     EXPECT_EQ(ResultText(std::numeric_limits<double>::infinity()), "1.#INF");
     EXPECT_EQ(ResultText(-std::numeric_limits<double>::infinity()), "-1.#INF");
+}
+
+// The line a screen reader is given after an answer: each number under its name, a message on
+// its own and once, empty fields passed over.
+TEST(ResultLine, NamesNumbersAndSaysAMessageOnce)
+{
+    struct Case
+    {
+        std::vector<ShownResult> shown;
+        std::string line;
+    };
+    const std::string negative = "Дискриминант меньше нуля!";
+    const std::string zero = "Определитель равен нулю!";
+    // clang-format off
+    const Case cases[] = {
+        {{{"X1", "2"}, {"X2", "1"}},                          "X1 = 2, X2 = 1"},
+        {{{"X1", "-1.#IND"}, {"X2", "-1.#INF"}},              "X1 = -1.#IND, X2 = -1.#INF"},
+        {{{"K", "1.#INF"}},                                   "K = 1.#INF"},
+        {{{"K", "1.95313e+006"}},                             "K = 1.95313e+006"},
+        {{{"K", "-0.5"}},                                     "K = -0.5"},
+        {{{"X1", negative}, {"X2", negative}},                negative},
+        {{{"Det", zero}, {"X", ""}, {"Y", ""}, {"Z", ""}},    zero},
+        // The four-unknown calculator leaves its unknowns as they were beside the message.
+        {{{"Det", zero}, {"X", "1"}, {"Y", ""}, {"M", "4"}},  zero + ", X = 1, M = 4"},
+        {{{"X1", ""}, {"X2", ""}},                            ""},
+        {{},                                                  ""},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(ResultLine(c.shown), c.line);
+    }
 }
 
 } // namespace

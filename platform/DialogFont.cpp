@@ -13,16 +13,17 @@ namespace {
 constexpr const char* kClassicFace = "MS Sans Serif";
 constexpr const char* kBitmapFaceFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
-// The scalable face that stands in for the classic one. Measured at 8 points against the text
-// of every control of every template, with the base units each face gives (texts that do not
-// fit their controls; the tightest text's share of its control's width):
+// The scalable face that stands in for the classic one. Measured at 8 points (Qt 6.4, Debian 12)
+// against the text of every control of every template, with the base units each face gives
+// (texts that do not fit their controls; the tightest text's share of its control's width):
 //
+//   MS Sans Serif       6 x 13   none        0.994 (the classic face: the templates' own)
 //   Linux Biolinum O    6 x 13   none        0.92
 //   Inter               7 x 14   none        0.95
 //   Noto Sans Display   6 x 15   none        0.995
 //   FreeSans            6 x 11   3           1.005
 //   Roboto              6 x 15   3           1.008
-//   Liberation Sans     6 x 12   every label 1.030 (its line is 12.3 pixels in a 12-pixel label)
+//   Liberation Sans     6 x 12   51          1.030 (its line is 12.3 pixels in 12-pixel labels)
 //   DejaVu Sans         7 x 13   6           1.046 ("X1 =" wraps, "k1" ... "k4" are cut off)
 //   Noto Sans           6 x 15   8           1.055
 //

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyleOption>
 
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -157,6 +158,11 @@ TEST_P(TemplateFitTest, EveryTextFitsItsControl)
         expectEveryTextFits(window);
         if (const auto* bar = window->findChild<QMenuBar*>())
             expectMenusFit(bar, family);
+        // The fields' own menu too.
+        if (QLineEdit* field = window->findChild<QLineEdit*>()) {
+            const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+            EXPECT_EQ(QFontInfo(menu->font()).family(), family);
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/DialogFont.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -9,8 +10,31 @@
 
 namespace {
 
+constexpr const char* kClassicFace = "MS Sans Serif";
 constexpr const char* kBitmapFaceFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-constexpr const char* kFallbackFace = "DejaVu Sans";
+
+// The scalable face that stands in for the classic one. Measured at 8 points (Qt 6.4, Debian 12)
+// against the text of every control of every template, with the base units each face gives
+// (texts that do not fit their controls; the tightest text's share of its control's width):
+//
+//   MS Sans Serif       6 x 13   none        0.994 (the classic face: the templates' own)
+//   Linux Biolinum O    6 x 13   none        0.92
+//   Inter               7 x 14   none        0.95
+//   Noto Sans Display   6 x 15   none        0.995
+//   FreeSans            6 x 11   3           1.005
+//   Roboto              6 x 15   3           1.008
+//   Liberation Sans     6 x 12   51          1.030 (its line is 12.3 pixels in 12-pixel labels)
+//   DejaVu Sans         7 x 13   6           1.046 ("X1 =" wraps, "k1" ... "k4" are cut off)
+//   Noto Sans           6 x 15   8           1.055
+//
+// Linux Biolinum is the one face whose base units are the classic face's own, 6 x 13, with the
+// same 9-pixel capitals in its 13-pixel line: every control keeps its classic size, and every
+// text has a twelfth of its control to spare, where the next best leaves a twentieth.
+constexpr const char* kStandInFace = "Linux Biolinum O";
+// Where it is missing too: a face with Cyrillic that every desktop has, if a little wide.
+constexpr const char* kLastResortFace = "DejaVu Sans";
+
+bool g_bClassicWithheld = false;
 
 bool BitmapFaceAvailable()
 {
@@ -30,7 +54,9 @@ bool ScreenScales()
 bool AfxClassicDialogFace(QString* whyNot)
 {
     QString reason;
-    if (!BitmapFaceAvailable())
+    if (g_bClassicWithheld)
+        reason = QStringLiteral("the classic face is withheld");
+    else if (!BitmapFaceAvailable())
         reason = QStringLiteral("the classic face %1 is not installed (Debian: fonts-wine)")
                      .arg(QString::fromUtf8(kBitmapFaceFile));
     else if (ScreenScales())
@@ -40,17 +66,25 @@ bool AfxClassicDialogFace(QString* whyNot)
     return reason.isEmpty();
 }
 
+void AfxWithholdClassicDialogFace(bool bWithhold)
+{
+    g_bClassicWithheld = bWithhold;
+    AfxUseDialogFaceForToolkitWindows();
+}
+
 QFont AfxDialogFont(const char* faceName, int pointSize)
 {
-    const bool classicFace = faceName && std::strcmp(faceName, "MS Sans Serif") == 0;
+    const bool classicFace = faceName && std::strcmp(faceName, kClassicFace) == 0;
     if (classicFace && AfxClassicDialogFace()) {
-        QFont font(QStringLiteral("MS Sans Serif"), pointSize);
+        QFont font(QString::fromUtf8(kClassicFace), pointSize);
         font.setStyleStrategy(QFont::PreferBitmap);
         return font;
     }
-    QFont font(classicFace || !faceName ? QString::fromUtf8(kFallbackFace)
-                                        : QString::fromUtf8(faceName),
-               pointSize);
+    QFont font(QString(), pointSize);
+    if (classicFace || !faceName)
+        font.setFamilies({QString::fromUtf8(kStandInFace), QString::fromUtf8(kLastResortFace)});
+    else
+        font.setFamilies({QString::fromUtf8(faceName), QString::fromUtf8(kLastResortFace)});
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
@@ -61,4 +95,16 @@ CBaseUnits AfxBaseUnits(const QFont& font)
     const int letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+void AfxUseDialogFaceForToolkitWindows()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    // The templates' own face and size, which every dialog of the program asks for. A desktop
+    // theme may name fonts of its own for menus and message boxes; these replace them.
+    const QFont face = AfxDialogFont(kClassicFace, 8);
+    QApplication::setFont(face);
+    for (const char* widgetClass : {"QMenu", "QMenuBar", "QMessageBox"})
+        QApplication::setFont(face, widgetClass);
 }

@@ -14,6 +14,14 @@ QFont AfxDialogFont(const char* faceName, int pointSize);
 // reason when they are not.
 bool AfxClassicDialogFace(QString* whyNot = nullptr);
 
+// As if the classic face were not installed (a test's way to see the stand-in on an unscaled
+// screen); false gives it back. The toolkit's own windows follow at once.
+void AfxWithholdClassicDialogFace(bool bWithhold);
+
 // Base units from the font actually used: the average width of the 52 Latin letters, and the
 // font's height.
 CBaseUnits AfxBaseUnits(const QFont& font);
+
+// The dialog face for the windows the framework and the toolkit make themselves: message boxes,
+// menus, the fields' context menus. Called once the toolkit's application exists.
+void AfxUseDialogFaceForToolkitWindows();

@@ -3,6 +3,7 @@
 #include "platform/Dialog.h"
 #include "platform/WinApp.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -38,6 +39,9 @@ int ShowToolkitMessageBox(const CMessageBoxRequest& request)
     QMessageBox box(IconFor(request.nType), QString::fromUtf8(request.caption.GetString()),
                     QString::fromUtf8(request.text.GetString()), QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
+    // Set on the box itself, so that its text and buttons take it too, whatever fonts a desktop
+    // theme gives labels and buttons.
+    box.setFont(QApplication::font("QMessageBox"));
     const bool yesNo = (request.nType & MB_TYPEMASK) == MB_YESNO;
     if (yesNo) {
         box.addButton(QMessageBox::Yes);

@@ -1,7 +1,9 @@
 #include "platform/Toolkit.h"
 
 #include "platform/Dialog.h"
+#include "platform/DialogFont.h"
 #include "platform/DialogWindow.h"
+#include "platform/ToolkitTexts.h"
 #include "platform/WinApp.h"
 
 #include <QApplication>
@@ -142,6 +144,8 @@ void AfxInitToolkit()
         new talvane::DialogStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     qApp->installEventFilter(new talvane::HelpKeyFilter(qApp));
     qApp->installEventFilter(new talvane::UnminimiseFilter(qApp));
+    AfxUseDialogFaceForToolkitWindows();
+    AfxInstallToolkitTexts();
 }
 
 #include "Toolkit.moc"

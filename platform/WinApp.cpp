@@ -1,6 +1,7 @@
 #include "platform/WinApp.h"
 
 #include "platform/Dialog.h"
+#include "platform/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -9,15 +10,24 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <string>
+
 namespace {
 
 CWinApp* g_pApp = nullptr;
 
+// The desktop's viewer for the file. Where there is none (no xdg-open), the user is told where
+// the file lies, so that it can be opened by hand; the toolkit's reason goes to the terminal only.
 void OpenHelpFile(const CString& helpFile)
 {
     const QString path = QString::fromUtf8(helpFile.GetString());
-    if (QFileInfo(path).isFile())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!QFileInfo(path).isFile() || QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    const std::string text = "Не удалось открыть руководство пользователя: на этом компьютере нет "
+                             "программы для его просмотра (xdg-open из пакета xdg-utils).\n\n"
+                             "Руководство можно открыть в любом браузере:\n" +
+                             helpFile.Str();
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 CHelpViewer& HelpViewer()

@@ -41,7 +41,8 @@ protected:
 inline void AfxEnableControlContainer() {}
 
 // Shows a help file (the help handler's request). The default viewer asks the desktop to open
-// the file when it exists; tests replace it to see the request.
+// the file when it exists, and where the desktop has no viewer, names the file in a message box;
+// tests replace it to see the request.
 using CHelpViewer = std::function<void(const CString& helpFile)>;
 CHelpViewer AfxSetHelpViewer(CHelpViewer viewer);
 

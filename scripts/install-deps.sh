@@ -10,8 +10,10 @@ packages=(
   build-essential cmake      # compiler and build system
   qt6-base-dev               # Qt Widgets, Qt Test and the offscreen and xcb platforms
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core          # a scalable sans face with Cyrillic
   fonts-wine                 # the classic bitmap dialog face, for exact dialog metrics
+  fonts-linuxlibertine       # its scalable stand-in (Linux Biolinum) on screens that scale
+  fonts-dejavu-core          # the last resort: a scalable sans face with Cyrillic
+  qt6-translations-l10n      # Qt's own texts in Russian: context menus, Qt's dialogs
   clang-format               # the formatting check of the test command
   desktop-file-utils appstream  # the packaging tests validate the desktop entry and the metainfo
   python3-minimal            # the icon generator, which a packaging test runs again

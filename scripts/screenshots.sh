@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the screenshots under docs/ that the README and the AppStream metainfo show: builds the
 # release program if needed, starts it on a virtual X screen with a plain window manager, works
-# the exercises through the menu, mouse and keyboard as a user would, and saves each view
-# cropped to its windows.
+# the exercises through the menu, mouse and keyboard as a user would, and saves each calculator's
+# window whole, frame and caption, and nothing around it.
 #
 #   scripts/screenshots.sh            # docs/screenshot-quadratic.png, docs/screenshot-system3.png
 #   TALVANE_PROGRAM=/path/to/Talvane scripts/screenshots.sh    # a program built elsewhere
@@ -29,9 +29,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A screen of our own: Xvfb picks a free display number and reports it. -br gives a black root
-# window, which the crop below makes transparent and cuts away.
-Xvfb -displayfd 3 -screen 0 640x480x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# A screen of our own: Xvfb picks a free display number and reports it.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
@@ -83,14 +82,14 @@ type_into() {
   xdotool type "$8"
 }
 
-# Saves the screen cropped to the windows on it; the root window around them, reached from the
-# screen's bottom-right corner, becomes transparent.
+# Saves the window $1 as the screen shows it, with the frame and caption the window manager
+# draws round it (import's -frame takes the frame window that holds the program's), and nothing
+# else.
 shoot() {
   sleep 0.5
-  import -window root "$work/screen.png"
-  convert "$work/screen.png" -alpha set -fill none -draw 'color 639,479 floodfill' \
-    -trim +repage -define png:exclude-chunks=date,time "$1"
-  echo "Wrote $1"
+  import -frame -window "$1" "$work/window.png"
+  convert "$work/window.png" +repage -define png:exclude-chunks=date,time "$2"
+  echo "Wrote $2"
 }
 
 # x^2 - 3x + 2 = 0: A = 1, B = 3 with "--", C = 2; the roots are 2 and 1.
@@ -104,7 +103,7 @@ type_into "${q[@]}" 40 50 50 15 3
 type_into "${q[@]}" 40 70 50 15 2
 click "${q[@]}" 165 95 50 35
 xdotool windowmove "$quadratic" 50 100
-shoot docs/screenshot-quadratic.png
+shoot "$quadratic" docs/screenshot-quadratic.png
 xdotool key Escape
 
 # x + y + z = 6, 2x - y + z = 3, x + 2y - z = 2: determinant 7, X = 1, Y = 2, Z = 3.
@@ -130,4 +129,4 @@ coefficient 2 1 2; coefficient 2 2 1 -; coefficient 2 3 1; constant 2 3
 coefficient 3 1 1; coefficient 3 2 2; coefficient 3 3 1 -; constant 3 2
 click "${s[@]}" 285 110 50 25
 xdotool windowmove "$system" 30 100
-shoot docs/screenshot-system3.png
+shoot "$system" docs/screenshot-system3.png

@@ -13,6 +13,7 @@
 
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -392,6 +393,41 @@ TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
     AfxSetHelpViewer(std::move(previous));
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0], helpFile.toStdString());
+}
+
+// With no desktop viewer (the offscreen platform has none, and no xdg-open is on the path), F1
+// names the guide's installed path in a box over the window it was pressed in.
+TEST_F(SolverAppTest, F1WithNoViewerNamesTheGuidesInstalledPath)
+{
+    const CHelpViewer previous = AfxSetHelpViewer({}); // the desktop's own
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    const CWnd* owners[2] = {};
+    Start([&] {
+        owners[0] = MainWindow();
+        QTest::keyClick(MainWindow()->GetSafeWidget(), Qt::Key_F1);
+        InNextDialog(IDD_QUADRATIC, [&](CDialog& dlg) {
+            owners[1] = &dlg;
+            QTest::keyClick(edit(dlg, IDC_B), Qt::Key_F1);
+            EXPECT_TRUE(dlg.GetSafeWidget()->isVisible());
+        });
+        Choose(QStringLiteral("Квадратное"));
+    });
+    qputenv("PATH", path);
+    AfxSetHelpViewer(previous);
+
+    const QString guide = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                          QStringLiteral("/../share/talvane/guide.html"));
+    ASSERT_TRUE(QFile::exists(guide));
+    ASSERT_EQ(m_boxes.requests().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const CMessageBoxRequest& box = m_boxes.requests()[i];
+        EXPECT_TRUE(QString::fromStdString(box.text.Str()).endsWith(u'\n' + guide))
+            << box.text.Str();
+        EXPECT_EQ(box.caption, "Talvane");
+        EXPECT_EQ(box.nType, UINT(MB_OK | MB_ICONEXCLAMATION));
+        EXPECT_EQ(box.pOwner, owners[i]);
+    }
 }
 
 TEST_F(SolverAppTest, MessageBoxesAreCaptionedTalvane)

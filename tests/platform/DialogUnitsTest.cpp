@@ -76,4 +76,18 @@ TEST(DialogFont, ClassicFaceOnlyOnUnscaledScreens)
     }
 }
 
+// Where the classic face cannot serve, the stand-in keeps its base units, so that every control
+// keeps its classic size in pixels (times the screen's scale).
+TEST(DialogFont, TheStandInKeepsTheClassicBaseUnits)
+{
+    AfxWithholdClassicDialogFace(true);
+    const QFont font = AfxDialogFont("MS Sans Serif", 8);
+    AfxWithholdClassicDialogFace(false);
+    EXPECT_EQ(QFontInfo(font).family(), "Linux Biolinum O");
+    EXPECT_TRUE(QFontMetrics(font).inFont(QChar(0x0416))); // Ж
+    const CBaseUnits units = AfxBaseUnits(font);
+    EXPECT_EQ(units.cx, 6);
+    EXPECT_EQ(units.cy, 13);
+}
+
 } // namespace

@@ -26,3 +26,6 @@ void DDX_MagnitudeName(CDataExchange* pDX, int nIDC, const char* spoken, double 
                        bool hasSign);
 void DDX_SignPairName(CDataExchange* pDX, int nIDPlus, const char* operand);
 void DDX_ResultName(CDataExchange* pDX, int nIDC, const char* spoken);
+// On a write only: the keys of a sign pair, named by its "+" button, in its magnitude field:
+// Ctrl+Minus clicks "--", Ctrl+Plus and Ctrl+= click "+", the focus staying in the field.
+void DDX_SignKeys(CDataExchange* pDX, int nIDField, int nIDPlus);

@@ -17,6 +17,7 @@ packages=(
   python3-minimal            # the icon generator, which a packaging test runs again
   clang libclang-rt-14-dev llvm  # the fuzz targets: clang, its libFuzzer runtime, the symboliser
   weston xwayland xdotool qt6-wayland  # the Wayland smoke test
+  xvfb openbox x11-apps      # the menu keys under a real window manager (with xdotool)
   "$@"
 )
 

@@ -541,7 +541,10 @@ TEST_F(NewUserTest, EveryMenuCommandIsReachedByTheKeys)
             SCOPED_TRACE(c.opens);
             bool opened = false;
             if (c.opens)
-                InNextDialog(c.opens, [&](CDialog&) { opened = true; });
+                InNextDialog(c.opens, [&](CDialog& dlg) {
+                    opened = true;
+                    pressKey(dlg, Qt::Key_Escape);
+                });
             // The window a user works in, active again once the last dialog has closed.
             activate(MainWindow()->GetSafeWidget());
             Type(Qt::Key_F10);

@@ -126,6 +126,9 @@ TEST_P(KeyboardTest, CtrlMinusAndCtrlPlusPressTheirOwnOperandsPairOnly)
         for (const OperandView& op : m_c.operands) {
             SCOPED_TRACE(op.name);
             QLineEdit* field = edit(*m_dlg, op.field);
+            // A screen reader tells of the keys where there is a pair for them to press.
+            EXPECT_EQ(field->accessibleDescription().contains(QStringLiteral("Ctrl+минус")),
+                      op.sign != nullptr);
             tabTo(field);
             QTest::keyClicks(field, "7");
             std::map<std::string, std::string> expected = signs();

@@ -75,7 +75,7 @@ void DDX_MagnitudeName(CDataExchange* pDX, int nIDC, const char* spoken, double 
         return;
     std::string description = "Число без знака от 0 до " + FormatMagnitude(maxVal);
     if (hasSign)
-        description += "; знак выбирают кнопки «+» и «--»";
+        description += "; знак выбирают кнопки «+» и «--», с клавиатуры — Ctrl+минус и Ctrl+плюс";
     pDX->PrepareCtrl(nIDC)->SetAccessibleText(spoken, description.c_str());
 }
 
@@ -89,6 +89,19 @@ void DDX_SignPairName(CDataExchange* pDX, int nIDPlus, const char* operand)
         const std::string name = std::string("Знак ") + operand + ": " + kSigns[i];
         radios[i]->SetAccessibleText(name.c_str(), nullptr);
     }
+}
+
+void DDX_SignKeys(CDataExchange* pDX, int nIDField, int nIDPlus)
+{
+    if (pDX->m_bSaveAndValidate)
+        return;
+    const std::vector<CWnd*> signs = pDX->PrepareCtrl(nIDPlus)->GetRadioGroup();
+    if (signs.size() < 2)
+        return;
+    CWnd* field = pDX->PrepareEditCtrl(nIDField);
+    field->SetCtrlKeyClick('-', signs[1]->GetDlgCtrlID());
+    field->SetCtrlKeyClick('+', signs[0]->GetDlgCtrlID());
+    field->SetCtrlKeyClick('=', signs[0]->GetDlgCtrlID());
 }
 
 void DDX_ResultName(CDataExchange* pDX, int nIDC, const char* spoken)

@@ -30,3 +30,6 @@ void DDX_ResultName(CDataExchange* pDX, int nIDC, const char* spoken);
 // focus, which a screen reader then reads out, as it reads no field away from the focus. The
 // control's own description comes back once the focus leaves it.
 void DDX_ResultLine(CDataExchange* pDX, const char* line);
+// On a write only: the keys of a sign pair, named by its "+" button, in its magnitude field:
+// Ctrl+Minus clicks "--", Ctrl+Plus and Ctrl+= click "+", the focus staying in the field.
+void DDX_SignKeys(CDataExchange* pDX, int nIDField, int nIDPlus);

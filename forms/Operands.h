@@ -41,7 +41,7 @@ template<class Dlg>
 using CResultTable = std::span<const CResultField<std::type_identity_t<Dlg>>>;
 
 // Each magnitude field, then at once its range check. A write also names the field for a
-// screen reader, with its bounds.
+// screen reader, with its bounds, and gives it the keys of its sign pair.
 template<class Dlg>
 void DDX_Magnitudes(CDataExchange* pDX, Dlg& dlg, COperandTable<Dlg> operands)
 {
@@ -49,6 +49,8 @@ void DDX_Magnitudes(CDataExchange* pDX, Dlg& dlg, COperandTable<Dlg> operands)
         DDX_Text(pDX, op.nIDField, dlg.*op.pMagnitude);
         DDV_MinMaxDouble(pDX, dlg.*op.pMagnitude, 0, op.dMax);
         DDX_MagnitudeName(pDX, op.nIDField, op.spoken, op.dMax, op.pSign != nullptr);
+        if (op.pSign)
+            DDX_SignKeys(pDX, op.nIDField, op.nIDPlus);
     }
 }
 

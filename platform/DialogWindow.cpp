@@ -205,6 +205,13 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
         trackSystemMenuAtClient();
         return;
     }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        // Where the menu bar has the focus it passes F10 on to here.
+        if (auto* bar = findChild<MenuBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+            bar->toggleMenuMode();
+            return;
+        }
+    }
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
         // As the Menu key: the control with the focus may have a menu of its own.
         QWidget* target = focusWidget() ? focusWidget() : this;
@@ -228,11 +235,27 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
 
 MenuBar::MenuBar(CWnd* wnd, QWidget* parent) : QMenuBar(parent), m_wnd(wnd) {}
 
+void MenuBar::toggleMenuMode()
+{
+    // The bar watches its window for Alt pressed and released with no other key between; the
+    // window gets the same three events that such an Alt brings.
+    QWidget* window = parentWidget();
+    for (const QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+        QKeyEvent press(type, Qt::Key_Alt, Qt::AltModifier);
+        QApplication::sendEvent(window, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(window, &release);
+}
+
 void MenuBar::keyPressEvent(QKeyEvent* event)
 {
+    // In menu mode a title is highlighted, and Esc only leaves menu mode. (An Esc in an open
+    // pop-up closes the pop-up and never comes here.)
     const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+    const bool inMenuMode = activeAction() != nullptr;
     QMenuBar::keyPressEvent(event);
-    if (escape && !QApplication::activePopupWidget())
+    if (escape && !inMenuMode && !QApplication::activePopupWidget())
         m_wnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
@@ -249,6 +272,69 @@ void RadioPushButton::nextCheckState()
         if (other != this)
             other->setChecked(false);
     }
+}
+
+void RadioPushButton::keyPressEvent(QKeyEvent* event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    default:
+        break;
+    }
+    const auto self = std::find(m_group.begin(), m_group.end(), this);
+    if (step == 0 || (event->modifiers() & ~Qt::KeypadModifier) || self == m_group.end()) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    // Round the group from here, past the buttons that cannot take the focus.
+    const auto count = static_cast<std::ptrdiff_t>(m_group.size());
+    const std::ptrdiff_t here = self - m_group.begin();
+    for (std::ptrdiff_t i = 1; i < count; ++i) {
+        RadioPushButton* next =
+            m_group[static_cast<std::size_t>(((here + step * i) % count + count) % count)];
+        if (next->isEnabled() && next->isVisible()) {
+            next->setFocus(Qt::TabFocusReason);
+            next->click();
+            break;
+        }
+    }
+    event->accept();
+}
+
+CtrlKeyClicks::CtrlKeyClicks(QWidget* widget) : QObject(widget)
+{
+    widget->installEventFilter(this);
+}
+
+CtrlKeyClicks* CtrlKeyClicks::of(QWidget* widget)
+{
+    if (auto* existing = widget->findChild<CtrlKeyClicks*>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new CtrlKeyClicks(widget);
+}
+
+bool CtrlKeyClicks::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers others = Qt::ShiftModifier | Qt::KeypadModifier;
+        if ((key->modifiers() & ~others) == Qt::ControlModifier) {
+            if (const auto found = m_buttons.find(key->key()); found != m_buttons.end()) {
+                if (QAbstractButton* button = found->second)
+                    button->click();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace talvane

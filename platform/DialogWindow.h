@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <map>
 #include <vector>
 
 class CWnd;
@@ -59,7 +60,7 @@ protected:
     // The close box, Alt+F4 and the window manager's Close: the Close system command.
     void closeEvent(QCloseEvent* event) override;
     // Enter in a dialog without a default button still sends the OK command; Alt+Space and
-    // Shift+F10 open the system menu stand-in.
+    // Shift+F10 open the system menu stand-in; F10 enters or leaves the menu bar's menu mode.
     void keyPressEvent(QKeyEvent* event) override;
     // The Menu key where no control takes it: the system menu stand-in, as a right click.
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -83,15 +84,20 @@ private:
     QPointer<QWidget> m_centreOver;
 };
 
-// A window's menu bar. Esc with no pop-up open leaves the bar and is the window's Cancel, as Esc
-// anywhere in the window is: the bar, which keeps the keyboard focus once a menu was opened from
-// it or Alt was pressed, must not swallow it.
+// A window's menu bar, worked from the keyboard in menu mode: Alt or F10 enters it with the
+// first title highlighted, Left and Right move, Down or Enter opens, Esc closes an open pop-up
+// and then leaves menu mode, Alt or F10 again leaves it. Only an Esc outside menu mode is the
+// window's Cancel, as Esc anywhere in the window is: the bar keeps the keyboard focus after menu
+// mode in a window without controls, and must not swallow it then.
 class MenuBar : public QMenuBar
 {
     Q_OBJECT
 
 public:
     MenuBar(CWnd* wnd, QWidget* parent);
+
+    // Enters menu mode, or leaves it, as Alt pressed and released alone does.
+    void toggleMenuMode();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -113,9 +119,35 @@ public:
 
 protected:
     void nextCheckState() override;
+    // The arrow keys go round the group, focus the button they reach and click it, as the
+    // dialog manager does for auto radio buttons. Space clicks, as on any push button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::vector<RadioPushButton*> m_group;
+};
+
+// Keys that click a button of the dialog while the control they belong to has the focus: Ctrl
+// with the key that types a character, Shift and the keypad aside, so that Ctrl+Plus works with
+// or without Shift and from either block of keys. The button is clicked as by the mouse and the
+// focus stays where it is; the control itself never sees the key.
+class CtrlKeyClicks : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The watcher of widget, made on first use; it goes with the widget.
+    static CtrlKeyClicks* of(QWidget* widget);
+
+    void bind(char key, QAbstractButton* button) { m_buttons[key] = button; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit CtrlKeyClicks(QWidget* widget);
+
+    std::map<int, QPointer<QAbstractButton>> m_buttons; // by the toolkit's key code
 };
 
 } // namespace talvane

@@ -21,14 +21,34 @@
 namespace talvane {
 namespace {
 
-// One look on every platform and theme: plain centred text buttons in message boxes, and a
-// pressed sign button that looks pressed in.
+// One look on every platform and theme: plain centred text buttons in message boxes, a pressed
+// sign button that looks pressed in, a focus ring on the button with the focus, and the title
+// highlighted in keyboard menu mode.
 class DialogStyle : public QProxyStyle
 {
     Q_OBJECT
 
 public:
     using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_MenuBarItem && (option->state & State_Selected) &&
+            !(option->state & State_Sunken) && widget && widget->hasFocus()) {
+            // The base draws a title highlighted only while its pop-up is open; in menu mode,
+            // where the bar has the focus, the selected title must show before it opens.
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem selected = *item;
+                selected.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &selected, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus))
+            drawFocusRing(option, painter);
+    }
 
     // A checked push-like radio button: a sunken bevel round a face clearly darker than a
     // released button's, in a light palette and a dark one alike.
@@ -65,6 +85,24 @@ public:
         if (hint == SH_MessageBox_CenterButtons)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    // A dotted rectangle inside the button, in the colour of its text, as the dialog manager
+    // draws it. The base style marks the focus only after the keyboard has moved it, and never
+    // apart from the default button's outline nor on a pressed sign button; this ring shows
+    // whenever the button has the focus, however it came there.
+    static void drawFocusRing(const QStyleOption* option, QPainter* painter)
+    {
+        const QRect ring = option->rect.adjusted(3, 3, -4, -4);
+        if (ring.width() < 2 || ring.height() < 2)
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter->drawRect(ring);
+        painter->restore();
     }
 };
 

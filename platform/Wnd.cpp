@@ -1,6 +1,7 @@
 #include "platform/Wnd.h"
 
 #include "platform/DataExchange.h"
+#include "platform/DialogWindow.h"
 #include "platform/Gdi.h"
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
@@ -228,6 +229,14 @@ void CWnd::SetFocus()
 {
     if (m_pWidget)
         m_pWidget->setFocus(Qt::OtherFocusReason);
+}
+
+void CWnd::SetCtrlKeyClick(char cKey, int nIDButton)
+{
+    const CWnd* button = m_pDialog ? m_pDialog->GetDlgItem(nIDButton) : nullptr;
+    auto* target = button ? qobject_cast<QAbstractButton*>(button->m_pWidget) : nullptr;
+    if (m_pWidget && target)
+        talvane::CtrlKeyClicks::of(m_pWidget)->bind(cKey, target);
 }
 
 void CWnd::SetSel(int nStart, int nEnd)

@@ -65,6 +65,11 @@ public:
     void SetCheck(int nCheck);
 
     void SetFocus();
+    // While this control has the focus, Ctrl with the key of the punctuation character cKey
+    // ('-', '+', '=') clicks button nIDButton of the same dialog, as the mouse does (BN_CLICKED
+    // through the message map); the focus stays here and this control never sees the key.
+    // Shift and the keypad make no difference. Binding cKey again replaces its button.
+    void SetCtrlKeyClick(char cKey, int nIDButton);
     // Selects characters nStart up to nEnd of an edit; nEnd -1 selects to the end.
     void SetSel(int nStart, int nEnd);
 

@@ -450,43 +450,190 @@ using namespace talvane::test;
 class NewUserTest : public SolverAppTest
 {};
 
-// After a menu was opened and closed from the keyboard, the menu bar must not keep Esc away
-// from the window: Esc still ends the program at once.
-TEST_F(NewUserTest, EscEndsTheProgramAfterAMenuWasClosedWithEsc)
+// A key as the window system delivers it: to the open pop-up, else to the widget with the
+// keyboard focus, else to the main window. Alt alone is pressed and released.
+void Type(Qt::Key key)
+{
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    if (!target)
+        target = MainWindow()->GetSafeWidget();
+    if (key == Qt::Key_Alt) {
+        QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(target, Qt::Key_Alt);
+    } else {
+        QTest::keyClick(target, key);
+    }
+}
+
+void Type(std::initializer_list<Qt::Key> keys)
+{
+    for (const Qt::Key key : keys)
+        Type(key);
+}
+
+void ClickTitle(int index)
+{
+    QMenuBar* bar = MenuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions()[index]).center());
+}
+
+// The highlighted title of the menu bar, or "" outside menu mode.
+QString HighlightedTitle()
+{
+    const QAction* active = MenuBar()->activeAction();
+    return active ? active->text() : QString();
+}
+
+// The title whose pop-up is open, or "" with none open.
+QString OpenPopup()
+{
+    const QWidget* popup = QApplication::activePopupWidget();
+    for (const QAction* title : MenuBar()->actions()) {
+        if (popup && title->menu() == popup)
+            return title->text();
+    }
+    return popup ? QStringLiteral("(another pop-up)") : QString();
+}
+
+// Menu mode from the keyboard: Alt and F10 enter it with the first title highlighted, Left and
+// Right move round the titles, Down and Enter open, and each Esc goes back one step: an open
+// pop-up closes, then menu mode ends, and only an Esc outside menu mode ends the program.
+TEST_F(NewUserTest, MenuModeKeysAndTheEscSequence)
 {
     struct Case
     {
         const char* what;
-        std::function<void()> before;
+        std::function<void()> keys;
+        const char* highlighted; // "" outside menu mode
+        const char* popup;       // "" with none open
     };
+    // clang-format off
     const Case cases[] = {
-        {"a popup opened and closed with Esc",
-         [] {
-             QMenuBar* bar = MenuBar();
-             QTest::mouseClick(bar, Qt::LeftButton, {},
-                               bar->actionGeometry(bar->actions().front()).center());
-             QWidget* popup = QApplication::activePopupWidget();
-             ASSERT_NE(popup, nullptr);
-             QTest::keyClick(popup, Qt::Key_Escape);
-             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-         }},
-        {"Alt pressed and released alone",
-         [] {
-             QWidget* window = MainWindow()->GetSafeWidget();
-             QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
-             QTest::keyRelease(window, Qt::Key_Alt);
-         }},
+        {"Alt",                            [] { Type({Qt::Key_Alt}); },                                 "Уравнение", ""},
+        {"F10",                            [] { Type({Qt::Key_F10}); },                                 "Уравнение", ""},
+        {"Alt, Right",                     [] { Type({Qt::Key_Alt, Qt::Key_Right}); },                  "Матрицы",   ""},
+        {"F10, Right, Right, Left",        [] { Type({Qt::Key_F10, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}); }, "Матрицы", ""},
+        {"F10, Left: round to the last",   [] { Type({Qt::Key_F10, Qt::Key_Left}); },                   "Выход",     ""},
+        {"Alt, Right, Down",               [] { Type({Qt::Key_Alt, Qt::Key_Right, Qt::Key_Down}); },    "Матрицы",   "Матрицы"},
+        {"F10, Enter",                     [] { Type({Qt::Key_F10, Qt::Key_Return}); },                 "Уравнение", "Уравнение"},
+        {"Alt, Right, Down, Esc",          [] { Type({Qt::Key_Alt, Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape}); }, "Матрицы", ""},
+        {"Alt, Right, Down, Esc, Esc",     [] { Type({Qt::Key_Alt, Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape, Qt::Key_Escape}); }, "", ""},
+        {"a click on a title, Esc",        [] { ClickTitle(0); Type({Qt::Key_Escape}); },               "Уравнение", ""},
+        {"a click on a title, Esc, Esc",   [] { ClickTitle(0); Type({Qt::Key_Escape, Qt::Key_Escape}); }, "",        ""},
+        {"Alt, Alt",                       [] { Type({Qt::Key_Alt, Qt::Key_Alt}); },                    "",          ""},
+        {"F10, F10",                       [] { Type({Qt::Key_F10, Qt::Key_F10}); },                    "",          ""},
+        {"F10, Right, Alt",                [] { Type({Qt::Key_F10, Qt::Key_Right, Qt::Key_Alt}); },     "",          ""},
+        {"Alt, Esc, Alt",                  [] { Type({Qt::Key_Alt, Qt::Key_Escape, Qt::Key_Alt}); },    "Уравнение", ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Start([&] {
-                      c.before();
-                      QWidget* focus = QApplication::focusWidget();
-                      QTest::keyClick(focus ? focus : MainWindow()->GetSafeWidget(),
-                                      Qt::Key_Escape);
+                      c.keys();
+                      EXPECT_EQ(HighlightedTitle(), QString::fromUtf8(c.highlighted));
+                      EXPECT_EQ(OpenPopup(), QString::fromUtf8(c.popup));
+                      // Back out one step at a time; the window stays until the last Esc.
+                      const int steps = (*c.popup ? 1 : 0) + (*c.highlighted ? 1 : 0);
+                      for (int i = 0; i < steps; ++i) {
+                          Type(Qt::Key_Escape);
+                          ASSERT_TRUE(MainWindow()->GetSafeWidget()->isVisible())
+                              << "Esc " << i + 1;
+                      }
+                      EXPECT_EQ(HighlightedTitle(), "");
+                      EXPECT_EQ(OpenPopup(), "");
+                      Type(Qt::Key_Escape);
+                      EXPECT_FALSE(MainWindow()->GetSafeWidget()->isVisible());
                   }),
                   IDCANCEL);
     }
+    EXPECT_TRUE(m_boxes.texts().empty());
+}
+
+// Every menu command is reached from the keyboard alone: the title by Right, the item by Down,
+// Enter to choose; "Выход", a command on the bar itself, by Enter on its title.
+TEST_F(NewUserTest, EveryMenuCommandIsReachedByTheKeys)
+{
+    struct Case
+    {
+        int right, down;
+        UINT opens; // the dialog's template, or 0 for the exit question
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0, 0, IDD_QUADRATIC},
+        {1, 0, IDD_SYSTEM3},
+        {1, 1, IDD_SYSTEM4},
+        {2, 0, IDD_POWER},
+        {2, 1, IDD_ROOT},
+        {3, 0, IDD_ABOUTBOX},
+        {4, 0, 0},
+    };
+    // clang-format on
+    m_boxes.answers = {IDNO};
+    Start([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.opens);
+            bool opened = false;
+            if (c.opens)
+                InNextDialog(c.opens, [&](CDialog& dlg) {
+                    opened = true;
+                    pressKey(dlg, Qt::Key_Escape);
+                });
+            // The window a user works in, active again once the last dialog has closed.
+            activate(MainWindow()->GetSafeWidget());
+            Type(Qt::Key_F10);
+            for (int i = 0; i < c.right; ++i)
+                Type(Qt::Key_Right);
+            if (c.opens) {
+                Type(Qt::Key_Down);
+                for (int i = 0; i < c.down; ++i)
+                    Type(Qt::Key_Down);
+            }
+            m_boxes.clear();
+            Type(Qt::Key_Return);
+            if (c.opens) {
+                EXPECT_TRUE(opened);
+            } else {
+                ASSERT_EQ(m_boxes.texts().size(), 1u);
+                EXPECT_EQ(m_boxes.texts()[0], "Вы действительно хотите выйти?");
+            }
+            // The command ended menu mode; the main window is as it was.
+            EXPECT_EQ(HighlightedTitle(), "");
+            EXPECT_TRUE(MainWindow()->GetSafeWidget()->isVisible());
+        }
+    });
+}
+
+// Menu mode shows: the highlighted title looks different from its usual self, and only that
+// one; moving on puts the first title back as it was.
+TEST_F(NewUserTest, TheHighlightedTitleIsVisible)
+{
+    Start([] {
+        QMenuBar* bar = MenuBar();
+        const auto titleImage = [bar](int index) {
+            const QRect r = bar->actionGeometry(bar->actions()[index]);
+            return bar->grab(r).toImage();
+        };
+        const auto changed = [](const QImage& a, const QImage& b) {
+            qsizetype n = 0;
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x)
+                    n += a.pixel(x, y) != b.pixel(x, y);
+            }
+            return static_cast<double>(n) / (a.width() * a.height());
+        };
+        const QImage first = titleImage(0), second = titleImage(1);
+        Type(Qt::Key_Alt);
+        EXPECT_GT(changed(titleImage(0), first), 0.5);
+        EXPECT_EQ(changed(titleImage(1), second), 0);
+        Type(Qt::Key_Right);
+        EXPECT_EQ(changed(titleImage(0), first), 0);
+        EXPECT_GT(changed(titleImage(1), second), 0.5);
+        Type(Qt::Key_Escape);
+        EXPECT_EQ(changed(titleImage(1), second), 0);
+    });
 }
 
 // The Menu key and Shift+F10 open the window's own menu, as a right click does. The window

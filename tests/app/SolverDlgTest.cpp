@@ -1,6 +1,6 @@
 // The application shell: start-up, the main window with its menus, picture and system menu,
-// the About box and the exit question. This test program is itself named Talvane, so its
-// message boxes carry the program's real caption.
+// the About box and the exit question. This test program has a name of its own
+// (TALVANE_APP_TESTS_NAME), which its message boxes carry as the program's carry Talvane.
 
 #include "app/SolverDlg.h"
 #include "app/SolverApp.h"
@@ -262,7 +262,7 @@ TEST_F(SolverAppTest, AboutBoxFromTheMenuAndEverySystemCommandFrom16To31)
                 texts << label->text();
             ASSERT_EQ(texts.size(), 4);
             EXPECT_FALSE(labels[0]->pixmap().isNull()); // the program's icon, named after it
-            EXPECT_EQ(labels[0]->accessibleName(), "Talvane");
+            EXPECT_EQ(labels[0]->accessibleName(), TALVANE_APP_TESTS_NAME);
             EXPECT_TRUE(texts[1].startsWith("Zorvik ")) << texts[1].toStdString();
             EXPECT_TRUE(texts[1].endsWith("         Version 3.0")) << texts[1].toStdString();
             EXPECT_FALSE(texts[1].contains(u'\t'));
@@ -367,7 +367,8 @@ TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
         // Without a help file of the application's name, the program's own guide.
         QTest::keyClick(MainWindow()->GetSafeWidget(), Qt::Key_F1);
         ASSERT_EQ(requests.size(), 1u);
-        EXPECT_TRUE(requests[0].ends_with("/share/talvane/guide.html")) << requests[0];
+        EXPECT_TRUE(requests[0].ends_with("/share/" TALVANE_APP_TESTS_NAME "/guide.html"))
+            << requests[0];
         EXPECT_TRUE(QFile::exists(QString::fromStdString(requests[0])));
 
         InNextDialog(IDD_QUADRATIC, [&](CDialog& dlg) {
@@ -382,7 +383,8 @@ TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
 
     // Where a help file of the application's name lies beside it, that file. (In this test, not
     // one of its own: it would be beside the same program as the one above, run in parallel.)
-    const QString helpFile = QCoreApplication::applicationDirPath() + "/Talvane.hlp";
+    const QString helpFile =
+        QCoreApplication::applicationDirPath() + "/" TALVANE_APP_TESTS_NAME ".hlp";
     QFile file(helpFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -394,14 +396,16 @@ TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
     EXPECT_EQ(requests[0], helpFile.toStdString());
 }
 
-TEST_F(SolverAppTest, MessageBoxesAreCaptionedTalvane)
+// The program's file name without its extension: Talvane for the program, this test program's
+// own name here, and the same through a link of another name (packaging.LowerCaseLinkKeepsCaption).
+TEST_F(SolverAppTest, MessageBoxesAreCaptionedWithTheProgramsName)
 {
     Start([&] {
         InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) { typeOver(edit(dlg, IDC_A), "x"); });
         Choose(QStringLiteral("Квадратное"));
     });
     ASSERT_EQ(m_boxes.requests().size(), 1u);
-    EXPECT_EQ(m_boxes.requests()[0].caption, "Talvane");
+    EXPECT_EQ(m_boxes.requests()[0].caption, TALVANE_APP_TESTS_NAME);
     EXPECT_EQ(m_boxes.requests()[0].text, "Please enter a number.");
 }
 

@@ -1,6 +1,7 @@
 // talvane-cli: the calculators' exercises from the command line, one at a time or one per line
 // of a file, with the arithmetic and the result texts of the dialogs.
 
+#include "cli/Batch.h"
 #include "cli/Exercises.h"
 #include "cli/Text.h"
 
@@ -146,95 +147,6 @@ int UsageError(std::string_view text)
     return kUsageError;
 }
 
-// Solves one line of a batch, or the exercise of the command line, into out. A refused
-// exercise writes nothing; error then holds the reason.
-Outcome Run(const Words& words, const Options& options, long line, Solution& solution,
-            std::string& error, std::string& out)
-{
-    const Outcome outcome = SolveExercise(words, options.explain, solution, error);
-    if (outcome != Outcome::Solved) {
-        return outcome;
-    }
-    if (options.json) {
-        AppendJson(out, line, words, solution, options.explain);
-    } else {
-        AppendPlain(out, solution, options.explain);
-    }
-    return outcome;
-}
-
-// The longest line a batch takes, not counting its line end. A longer one is refused and
-// skipped, so that a stray binary file or an endless input (/dev/zero) costs no more memory
-// than this.
-constexpr std::size_t kMaxLineLength = 1 << 20;
-
-class CBatch
-{
-public:
-    CBatch(const Options& options, COutput& output) : m_options(options), m_output(output) {}
-
-    void Line(std::string_view line)
-    {
-        ++m_nLine;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (line.size() > kMaxLineLength) {
-            RefuseTooLong();
-            return;
-        }
-        if (IsSkippedLine(line)) {
-            return;
-        }
-        SplitWords(line, m_words);
-        if (Run(m_words, m_options, m_nLine, m_solution, m_error, m_output.Buffer()) !=
-            Outcome::Solved) {
-            Refuse();
-        }
-        m_output.FlushIfFull();
-    }
-
-    // The next line is longer than a batch takes; its text is not kept.
-    void TooLong()
-    {
-        ++m_nLine;
-        RefuseTooLong();
-    }
-
-    bool Refused() const { return m_bRefused; }
-
-private:
-    void RefuseTooLong()
-    {
-        m_error = "line too long";
-        Refuse();
-        m_output.FlushIfFull();
-    }
-
-    void Refuse()
-    {
-        m_bRefused = true;
-        std::string& out = m_output.Buffer();
-        if (m_options.json) {
-            AppendJsonError(out, m_nLine, m_error);
-        } else {
-            out += "line ";
-            out += std::to_string(m_nLine);
-            out += ": ";
-            AppendPlainText(out, m_error);
-            out += '\n';
-        }
-    }
-
-    const Options& m_options;
-    COutput& m_output;
-    long m_nLine = 0;
-    bool m_bRefused = false;
-    Words m_words;
-    Solution m_solution;
-    std::string m_error;
-};
-
 int RunBatch(const Options& options)
 {
     int fd = STDIN_FILENO;
@@ -249,7 +161,7 @@ int RunBatch(const Options& options)
     }
 
     COutput output;
-    CBatch batch(options, output);
+    CBatch batch(options.json, options.explain);
     // Whole lines are taken from each chunk as it arrives; the rest waits for the next one. A
     // chunk's results are written before the next read, so a batch fed line by line from a
     // pipe answers each line at once. The buffer holds the longest line with its CRLF, and never
@@ -300,7 +212,8 @@ int RunBatch(const Options& options)
             if (skipping) {
                 skipping = false;
             } else {
-                batch.Line(std::string_view(data + start, newline - start));
+                batch.Line(std::string_view(data + start, newline - start), output.Buffer());
+                output.FlushIfFull();
             }
             start = newline + 1;
             from = start;
@@ -315,7 +228,7 @@ int RunBatch(const Options& options)
         }
         kept = end - start;
         if (kept == buffer.size()) {
-            batch.TooLong();
+            batch.TooLong(output.Buffer());
             skipping = true;
             kept = 0;
         } else {
@@ -325,7 +238,8 @@ int RunBatch(const Options& options)
         output.Flush();
     }
     if (output.Ok() && !readFailed && !skipping && kept > 0) {
-        batch.Line(std::string_view(buffer.data(), kept)); // the last line has no line end
+        // The last line has no line end.
+        batch.Line(std::string_view(buffer.data(), kept), output.Buffer());
     }
     output.Flush();
     if (fromFile) {
@@ -349,7 +263,8 @@ int RunOne(const Options& options)
     COutput output;
     Solution solution;
     std::string error;
-    const Outcome outcome = Run(words, options, 1, solution, error, output.Buffer());
+    const Outcome outcome =
+        AnswerExercise(words, options.json, options.explain, 1, solution, error, output.Buffer());
     if (outcome != Outcome::Solved) {
         // A script that asked for JSON reads its answer on standard output, refused or not.
         if (options.json) {

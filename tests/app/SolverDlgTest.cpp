@@ -547,6 +547,7 @@ TEST_F(SolverAppTest, ARandomWalkThroughTheMainWindowLeavesNothingOpen)
                    !HasFailure()) {
                 QWidget* window = MainWindow()->GetSafeWidget();
                 ++done;
+                m_boxes.clear(); // a long walk keeps only its last step's boxes
                 switch (pick(10)) {
                 case 0:
                 case 1:
@@ -555,7 +556,7 @@ TEST_F(SolverAppTest, ARandomWalkThroughTheMainWindowLeavesNothingOpen)
                     const std::size_t which = pick(std::size(calculatorItems));
                     const Calculator& c = calculators()[which];
                     InNextDialog(c.templateId, [&](CDialog& dlg) {
-                        Monkey monkey(c, dlg, random, "run " + std::to_string(run));
+                        Monkey monkey(c, dlg, random, "run " + std::to_string(run), &m_boxes);
                         monkey.expectFieldsShowTheMembers();
                         done += monkey.walk(1 + pick(40));
                     });

@@ -477,7 +477,7 @@ TEST(CliUsage, OptionsHelpAndVersion)
     EXPECT_EQ(help.status, kSolved);
     EXPECT_EQ(help.err, "");
     for (const char* word : {"Использование", "--batch", "--json", "--explain", "--version",
-                             "quadratic A B C", "system4", "Код возврата"}) {
+                             "quadratic A B C", "system4", "Код возврата", "1048576"}) {
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     }
     const CliRun directory = RunCli({"--batch", testing::TempDir()});

@@ -1,5 +1,5 @@
 // Memory kept per opening of a calculator: the program's own main window runs, and each
-// calculator is opened from its menu command and closed again, 10,000 times (or the count
+// calculator is opened from its menu item and closed again, 10,000 times (or the count
 // given), one calculator after the other. At checkpoints it prints the anonymous resident memory
 // (RssAnon) and what the allocator holds for the program (mallinfo2: bytes in use, and the heap
 // it took from the system), then the growth per opening between the last two checkpoints: the
@@ -12,10 +12,11 @@
 #include "platform/Dialog.h"
 #include "platform/Toolkit.h"
 #include "platform/WinApp.h"
-#include "res/resource.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <cstdio>
@@ -51,16 +52,31 @@ Sample Measure()
 struct Calculator
 {
     const char* name;
-    UINT command;
+    const char* item; // its item in the main window's menu
 };
 
 constexpr Calculator kCalculators[] = {
-    {"quadratic", ID_QUADRATIC}, {"power", ID_POWER},     {"root", ID_ROOT},
-    {"system3", ID_SYSTEM3},     {"system4", ID_SYSTEM4},
+    {"quadratic", "Квадратное"},        {"power", "Возведение в степень"},
+    {"root", "Извлечение корня"},       {"system3", "С 3-мя неизвестными"},
+    {"system4", "С 4-мя неизвестными"},
 };
 
-// Opens each calculator `count` times from the main window's menu command, and closes it as soon
-// as its modal loop runs; one opening per turn of the main window's loop, as a user's clicks
+// The menu item of the main window's menu bar with the text given.
+QAction* MenuItem(const char* text)
+{
+    const QMenuBar* bar = AfxGetMainWnd()->GetSafeWidget()->findChild<QMenuBar*>();
+    for (QAction* title : bar ? bar->actions() : QList<QAction*>()) {
+        for (QAction* item : title->menu() ? title->menu()->actions() : QList<QAction*>()) {
+            if (item->text() == QString::fromUtf8(text))
+                return item;
+        }
+    }
+    std::fprintf(stderr, "no menu item %s\n", text);
+    std::exit(1);
+}
+
+// Opens each calculator `count` times from its item of the main window's menu, and closes it as
+// soon as its modal loop runs; one opening per turn of the main window's loop, as a user's clicks
 // come, so that what the toolkit deletes later is deleted between openings.
 class COpenings
 {
@@ -80,7 +96,7 @@ public:
             if (CDialog* open = CDialog::GetActiveModal(); open && open != AfxGetMainWnd())
                 open->EndDialog(IDCANCEL);
         });
-        AfxGetMainWnd()->SendMessage(WM_COMMAND, calculator.command, 0);
+        MenuItem(calculator.item)->trigger();
         ++m_nOpening;
         if (m_nOpening == m_checkpoints[m_nCheckpoint])
             Checkpoint(calculator);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The memory each opening of a calculator keeps: opens and closes each calculator from the main
-# window's menu command 10,000 times (or the count given) and prints, per calculator, the
+# The memory each opening of a calculator keeps: opens and closes each calculator from its item
+# of the main window's menu 10,000 times (or the count given) and prints, per calculator, the
 # anonymous resident memory and the allocator's bytes in use and heap at four checkpoints, then
 # the growth per opening over the last 30 %.
 #

@@ -6,6 +6,7 @@
 #include "calculators/System3.h"
 #include "calculators/System4.h"
 #include "cli/Json.h"
+#include "cli/Text.h"
 #include "forms/MagnitudeParse.h"
 #include "forms/NumberFormat.h"
 #include "forms/Power.h"
@@ -304,7 +305,7 @@ bool IsSkippedLine(std::string_view line)
     return true;
 }
 
-bool SolveExercise(const Words& words, bool explain, Solution& solution, std::string& error)
+Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std::string& error)
 {
     solution.resultCount = 0;
     solution.stepCount = 0;
@@ -314,11 +315,11 @@ bool SolveExercise(const Words& words, bool explain, Solution& solution, std::st
     const Exercise* exercise = kept.empty() ? nullptr : FindExercise(kept[0]);
     if (!exercise) {
         error += "unknown exercise \"";
-        error += kept.empty() ? std::string_view{} : kept[0];
+        AppendEchoedWord(error, kept.empty() ? std::string_view{} : kept[0]);
         error += "\" (expected ";
         AppendNamesList(error);
         error += ')';
-        return false;
+        return Outcome::NotAnExercise;
     }
     if (words.count - 1 != exercise->operands.size()) {
         error += exercise->name;
@@ -333,13 +334,13 @@ bool SolveExercise(const Words& words, bool explain, Solution& solution, std::st
         }
         error += "), not ";
         AppendCount(error, words.count - 1);
-        return false;
+        return Outcome::NotAnExercise;
     }
     const std::span<const std::string_view> texts = kept.subspan(1);
 
     std::array<double, kMaxWords - 1> values{};
     if (!ReadOperands(*exercise, texts, values, error)) {
-        return false;
+        return Outcome::OperandRefused;
     }
     switch (exercise->kind) {
     case Kind::Quadratic:
@@ -358,7 +359,7 @@ bool SolveExercise(const Words& words, bool explain, Solution& solution, std::st
         SolveSystem4Exercise(values.data(), explain, solution);
         break;
     }
-    return true;
+    return Outcome::Solved;
 }
 
 void AppendShortest(std::string& out, double value)

@@ -57,12 +57,20 @@ void SplitWords(std::string_view line, Words& words);
 // True for a line that holds no exercise: blank, or a comment whose first non-blank is "#".
 bool IsSkippedLine(std::string_view line);
 
+// What became of one exercise.
+enum class Outcome
+{
+    Solved,
+    OperandRefused, // an operand is not a number, or out of its calculator's bounds
+    NotAnExercise,  // an unknown exercise, or the wrong number of operands
+};
+
 // Solves one exercise: words[0] names it, the others are its operand texts. An operand is an
 // optional sign "-" or "+" followed by a magnitude read as a dialog's field reads it, with that
-// calculator's bounds (M of the root takes no sign). A refused exercise returns false with every
-// reason in error, in operand order; nothing is computed then. With explain, the intermediate
-// values are recorded too.
-bool SolveExercise(const Words& words, bool explain, Solution& solution, std::string& error);
+// calculator's bounds (M of the root takes no sign). A refused exercise has every reason in error,
+// in operand order; nothing is computed then. An unknown name is quoted in error cut to a few
+// dozen characters, and unescaped. With explain, the intermediate values are recorded too.
+Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std::string& error);
 
 // "NAME = text" pairs separated by tabs, and a line end. With explain, a second line indented by
 // two blanks gives each intermediate value as "NAME = text (shortest)"; none for power.

@@ -1,8 +1,11 @@
 // talvane-cli: the calculators' exercises from the command line, one at a time or one per line
 // of a file, with the arithmetic and the result texts of the dialogs.
 
+#include "cli/Batch.h"
 #include "cli/Exercises.h"
+#include "cli/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -43,7 +46,8 @@ constexpr std::string_view kHelp =
 Параметры:
   --batch [ФАЙЛ]  решать по одному упражнению в строке ФАЙЛА (без ФАЙЛА или
                   с «-» — стандартного ввода); пустые строки и строки,
-                  начинающиеся с «#», пропускаются
+                  начинающиеся с «#», пропускаются; строка длиннее 1 МиБ
+                  (1048576 байт) отклоняется
   --json          выводить каждое упражнение объектом JSON в одной строке
   --explain       после каждого результата показывать промежуточные значения
   --help          показать эту справку и выйти
@@ -55,7 +59,8 @@ constexpr std::string_view kHelp =
 
 Код возврата: 0 — все упражнения решены; 1 — хотя бы одно упражнение
 отклонено; 2 — ошибка вызова (неизвестный параметр, нечитаемый файл,
-нет упражнения).
+нет упражнения, неизвестное упражнение или не то число операндов в командной
+строке) или вывод не записан.
 )";
 
 struct Options
@@ -94,6 +99,7 @@ public:
                     continue;
                 }
                 m_bOk = false;
+                m_nError = errno;
                 break;
             }
             data += written;
@@ -103,22 +109,32 @@ public:
     }
 
     bool Ok() const { return m_bOk; }
+    int Error() const { return m_nError; }
 
 private:
     static constexpr std::size_t kFlushSize = 1 << 16;
     std::string m_buffer;
     bool m_bOk = true;
+    int m_nError = 0;
 };
 
+// Every message goes to the terminal escaped: it may quote a word of the input or a file name.
 void WriteError(std::string_view text)
 {
     std::string line;
     line += kProgram;
     line += ": ";
-    line += text;
+    AppendPlainText(line, text);
     line += '\n';
     // Nothing more can be said when standard error fails.
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+}
+
+// Reports a lost output; the batch and the program stop there.
+int WriteFailed(const COutput& output)
+{
+    WriteError(std::string("cannot write the results: ") + std::strerror(output.Error()));
+    return kUsageError;
 }
 
 int UsageError(std::string_view text)
@@ -130,65 +146,6 @@ int UsageError(std::string_view text)
     WriteError(message);
     return kUsageError;
 }
-
-// Solves one line of a batch, or the exercise of the command line, into out. Returns false when
-// the exercise was refused; error then holds the reason.
-bool Run(const Words& words, const Options& options, long line, Solution& solution,
-         std::string& error, std::string& out)
-{
-    if (!SolveExercise(words, options.explain, solution, error)) {
-        return false;
-    }
-    if (options.json) {
-        AppendJson(out, line, words, solution, options.explain);
-    } else {
-        AppendPlain(out, solution, options.explain);
-    }
-    return true;
-}
-
-class CBatch
-{
-public:
-    CBatch(const Options& options, COutput& output) : m_options(options), m_output(output) {}
-
-    void Line(std::string_view line)
-    {
-        ++m_nLine;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (IsSkippedLine(line)) {
-            return;
-        }
-        SplitWords(line, m_words);
-        std::string& out = m_output.Buffer();
-        if (!Run(m_words, m_options, m_nLine, m_solution, m_error, out)) {
-            m_bRefused = true;
-            if (m_options.json) {
-                AppendJsonError(out, m_nLine, m_error);
-            } else {
-                out += "line ";
-                out += std::to_string(m_nLine);
-                out += ": ";
-                out += m_error;
-                out += '\n';
-            }
-        }
-        m_output.FlushIfFull();
-    }
-
-    bool Refused() const { return m_bRefused; }
-
-private:
-    const Options& m_options;
-    COutput& m_output;
-    long m_nLine = 0;
-    bool m_bRefused = false;
-    Words m_words;
-    Solution m_solution;
-    std::string m_error;
-};
 
 int RunBatch(const Options& options)
 {
@@ -204,17 +161,19 @@ int RunBatch(const Options& options)
     }
 
     COutput output;
-    CBatch batch(options, output);
+    CBatch batch(options.json, options.explain);
     // Whole lines are taken from each chunk as it arrives; the rest waits for the next one. A
     // chunk's results are written before the next read, so a batch fed line by line from a
-    // pipe answers each line at once.
-    std::vector<char> buffer(1 << 20);
-    std::size_t kept = 0;
+    // pipe answers each line at once. The buffer holds the longest line with its CRLF, and never
+    // grows: a line that fills it is refused and its bytes dropped up to its line end.
+    std::vector<char> buffer(kMaxLineLength + 2);
+    std::size_t kept = 0;     // the unfinished line, at the buffer's start
+    std::size_t searched = 0; // how much of it is known to hold no line end
+    bool skipping = false;    // inside a line too long, until its line end
+    bool atStart = true;      // before the first line, where a byte-order mark may be
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     bool readFailed = false;
-    while (true) {
-        if (kept == buffer.size()) {
-            buffer.resize(buffer.size() * 2); // a line longer than the buffer
-        }
+    while (output.Ok()) {
         const ssize_t got = ::read(fd, buffer.data() + kept, buffer.size() - kept);
         if (got < 0) {
             if (errno == EINTR) {
@@ -231,26 +190,63 @@ int RunBatch(const Options& options)
         const char* data = buffer.data();
         const std::size_t end = kept + static_cast<std::size_t>(got);
         std::size_t start = 0;
-        while (const void* found = std::memchr(data + start, '\n', end - start)) {
+        if (atStart) {
+            // Editors on Windows begin a UTF-8 file with a byte-order mark; it is not part of
+            // line 1. A pipe may hand it over a byte at a time.
+            const std::string_view head(data, end);
+            if (head.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(head)) {
+                kept = end;
+                continue;
+            }
+            atStart = false;
+            if (head.starts_with(kByteOrderMark)) {
+                start = kByteOrderMark.size();
+            }
+        }
+        // The search goes on where the last one stopped: a long line that arrives in many
+        // small reads is searched once.
+        std::size_t from = std::max(start, searched);
+        while (const void* found = std::memchr(data + from, '\n', end - from)) {
             const std::size_t newline =
                 static_cast<std::size_t>(static_cast<const char*>(found) - data);
-            batch.Line(std::string_view(data + start, newline - start));
+            if (skipping) {
+                skipping = false;
+            } else {
+                batch.Line(std::string_view(data + start, newline - start), output.Buffer());
+                output.FlushIfFull();
+            }
             start = newline + 1;
+            from = start;
+            if (!output.Ok()) {
+                break;
+            }
+        }
+        if (skipping) {
+            kept = 0;
+            searched = 0;
+            continue;
         }
         kept = end - start;
-        std::memmove(buffer.data(), data + start, kept);
+        if (kept == buffer.size()) {
+            batch.TooLong(output.Buffer());
+            skipping = true;
+            kept = 0;
+        } else {
+            std::memmove(buffer.data(), data + start, kept);
+        }
+        searched = kept;
         output.Flush();
     }
-    if (!readFailed && kept > 0) {
-        batch.Line(std::string_view(buffer.data(), kept)); // the last line has no line end
+    if (output.Ok() && !readFailed && !skipping && kept > 0) {
+        // The last line has no line end.
+        batch.Line(std::string_view(buffer.data(), kept), output.Buffer());
     }
     output.Flush();
     if (fromFile) {
         ::close(fd);
     }
     if (!output.Ok()) {
-        WriteError(std::string("cannot write the results: ") + std::strerror(errno));
-        return kUsageError;
+        return WriteFailed(output);
     }
     if (readFailed) {
         return kUsageError;
@@ -267,23 +263,40 @@ int RunOne(const Options& options)
     COutput output;
     Solution solution;
     std::string error;
-    if (!Run(words, options, 1, solution, error, output.Buffer())) {
-        WriteError(error);
-        return kRefused;
+    const Outcome outcome =
+        AnswerExercise(words, options.json, options.explain, 1, solution, error, output.Buffer());
+    if (outcome != Outcome::Solved) {
+        // A script that asked for JSON reads its answer on standard output, refused or not.
+        if (options.json) {
+            AppendJsonError(output.Buffer(), 1, error);
+        } else {
+            WriteError(error);
+        }
     }
     output.Flush();
     if (!output.Ok()) {
-        WriteError(std::string("cannot write the results: ") + std::strerror(errno));
-        return kUsageError;
+        return WriteFailed(output);
     }
-    return kSolved;
+    // A word that names no exercise, or a wrong count, is a fault of the call itself; in a
+    // batch the same line is one refused exercise among others.
+    switch (outcome) {
+    case Outcome::Solved:
+        return kSolved;
+    case Outcome::OperandRefused:
+        return kRefused;
+    case Outcome::NotAnExercise:
+        break;
+    }
+    return kUsageError;
 }
 
-void WriteOut(std::string_view text)
+// --help and --version: a text that did not arrive is no success.
+int WriteOut(std::string_view text)
 {
     COutput output;
     output.Buffer() = text;
     output.Flush();
+    return output.Ok() ? kSolved : WriteFailed(output);
 }
 
 } // namespace
@@ -303,12 +316,10 @@ int main(int argc, char** argv)
             break;
         }
         if (arg == "--help") {
-            WriteOut(kHelp);
-            return kSolved;
+            return WriteOut(kHelp);
         }
         if (arg == "--version") {
-            WriteOut(std::string(kProgram) + " " TALVANE_CLI_VERSION "\n");
-            return kSolved;
+            return WriteOut(std::string(kProgram) + " " TALVANE_CLI_VERSION "\n");
         }
         if (arg == "--json") {
             options.json = true;
@@ -317,7 +328,9 @@ int main(int argc, char** argv)
         } else if (arg == "--batch") {
             options.batch = true;
         } else {
-            return UsageError("unknown option " + std::string(arg));
+            std::string message = "unknown option ";
+            AppendEchoedWord(message, arg);
+            return UsageError(message);
         }
     }
     for (; i < argc; ++i) {

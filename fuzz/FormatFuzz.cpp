@@ -2,7 +2,15 @@
 // alphabet, in one of the shapes the rules allow (the fixed form where the exponent calls for it,
 // the exponent form with three exponent digits otherwise, no trailing zeros, a sign only on a
 // negative value), close to the value, and the fixed text of its kind for a value that is not a
-// finite number.
+// finite number; and for every finite value exactly the text of the two-stage rule, written out
+// once more here on the C library's exact conversion: the 17 significant digits of the value,
+// cut to 6 (or 15) by the next digit alone.
+//
+// Input: up to 8 bytes, the double's bits (little-endian); or 'T' and 10 more bytes, which build
+// a decimal tie for each format (its digits, a 5 after them, a decimal exponent) and check the
+// doubles nearest to it and two steps either side. Near a tie a correctly rounded conversion
+// and a shortest round-trip text both differ from the two-stage rule, in a few per cent of such
+// doubles; random bit patterns almost never land there.
 
 #include "FuzzSupport.h"
 
@@ -11,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -104,6 +113,66 @@ void CheckShape(const std::string& text, std::size_t at, const Format& format, i
                what() + ": the fixed form for an exponent that needs the exponent form");
 }
 
+// The two-stage rule on its own: glibc's printf gives the exact 17-digit expansion (the program
+// uses std::to_chars), the digits after `digits` decide by the first of them alone.
+std::string TwoStageReference(double value, int digits)
+{
+    if (value == 0.0) {
+        return "0";
+    }
+    char exact[40];
+    std::snprintf(exact, sizeof exact, "%.16e", std::fabs(value)); // d.dddddddddddddddde±XX
+    std::string expansion(1, exact[0]);
+    expansion.append(exact + 2, 16);
+    int exponent = std::atoi(std::strchr(exact, 'e') + 1);
+
+    std::string kept = expansion.substr(0, static_cast<std::size_t>(digits));
+    if (expansion[static_cast<std::size_t>(digits)] >= '5') {
+        int k = digits - 1;
+        while (k >= 0 && kept[static_cast<std::size_t>(k)] == '9') {
+            kept[static_cast<std::size_t>(k--)] = '0';
+        }
+        if (k < 0) {
+            kept.insert(kept.begin(), '1');
+            kept.pop_back();
+            ++exponent;
+        } else {
+            ++kept[static_cast<std::size_t>(k)];
+        }
+    }
+    while (kept.size() > 1 && kept.back() == '0') {
+        kept.pop_back();
+    }
+
+    std::string text = std::signbit(value) ? "-" : "";
+    if (exponent < -4 || exponent >= digits) {
+        text += kept[0];
+        if (kept.size() > 1) {
+            text += '.';
+            text += kept.substr(1);
+        }
+        char tail[8];
+        std::snprintf(tail, sizeof tail, "e%+04d", exponent);
+        text += tail;
+    } else if (exponent >= 0) {
+        const auto whole = static_cast<std::size_t>(exponent + 1);
+        std::string padded = kept;
+        if (padded.size() < whole) {
+            padded.append(whole - padded.size(), '0');
+        }
+        text += padded.substr(0, whole);
+        if (padded.size() > whole) {
+            text += '.';
+            text += padded.substr(whole);
+        }
+    } else {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += kept;
+    }
+    return text;
+}
+
 void CheckFormat(const Format& format, double value)
 {
     const std::uint64_t bits = fuzz::Bits(value);
@@ -138,12 +207,49 @@ void CheckFormat(const Format& format, double value)
     const long double bound = std::fabs(static_cast<long double>(value)) * 0.6L *
                               std::pow(10.0L, static_cast<long double>(1 - format.digits));
     FUZZ_CHECK(error <= bound, what() + ": too far from the value");
+
+    const std::string expected = TwoStageReference(value, format.digits);
+    FUZZ_CHECK(text == expected, what() + ": the two-stage rule gives \"" + expected + "\"");
+}
+
+// The double nearest to the decimal tie `digits` digits, then 5, times 10^exponent, and the two
+// doubles either side of it.
+void CheckAroundTie(const Format& format, std::uint64_t mantissaBits, int exponentBits)
+{
+    std::uint64_t scale = 1;
+    for (int k = 1; k < format.digits; ++k) {
+        scale *= 10;
+    }
+    const std::uint64_t mantissa = scale + mantissaBits % (9 * scale); // exactly `digits` digits
+    // From below the smallest subnormal to beyond the largest double.
+    const int exponent = exponentBits % 660 - 345 - format.digits;
+    char text[48];
+    std::snprintf(text, sizeof text, "%llu5e%d", static_cast<unsigned long long>(mantissa),
+                  exponent);
+    double value = std::strtod(text, nullptr);
+    for (int step = 0; step < 2; ++step) {
+        value = std::nextafter(value, 0.0);
+    }
+    for (int step = 0; step < 5; ++step) {
+        CheckFormat(format, value);
+        CheckFormat(format, -value);
+        value = std::nextafter(value, HUGE_VAL);
+    }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    if (size == 11 && data[0] == 'T') {
+        std::uint64_t mantissaBits = 0;
+        std::memcpy(&mantissaBits, data + 1, sizeof mantissaBits);
+        const int exponentBits = data[9] | (data[10] << 8);
+        for (const Format& format : kFormats) {
+            CheckAroundTie(format, mantissaBits, exponentBits);
+        }
+        return 0;
+    }
     std::uint64_t bits = 0;
     std::memcpy(&bits, data, size < sizeof bits ? size : sizeof bits);
     const double value = std::bit_cast<double>(bits);

@@ -56,6 +56,8 @@ DialogWindow::DialogWindow(CWnd* wnd, QWidget* parent, Qt::WindowFlags flags)
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_client);
+    m_frameReportWait.setSingleShot(true);
+    connect(&m_frameReportWait, &QTimer::timeout, this, [this] { m_framePending = false; });
 }
 
 void DialogWindow::centreOver(QWidget* owner)
@@ -76,7 +78,7 @@ void DialogWindow::showEvent(QShowEvent* event)
         // placement stands.
         m_centrePending = false;
         m_framePending = true;
-        QTimer::singleShot(kFrameReportWait, this, [this] { m_framePending = false; });
+        m_frameReportWait.start(kFrameReportWait);
         correctCentring();
     }
 }

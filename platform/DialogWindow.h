@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <map>
 #include <vector>
@@ -78,6 +79,9 @@ private:
     // Set from the first showing until the frame is reported or the window manager has kept
     // us waiting too long.
     bool m_framePending = false;
+    // The wait for the report ends with the window: a single-shot timer of the toolkit's own
+    // would outlive it by the whole wait, with its objects, on every opening.
+    QTimer m_frameReportWait;
     // Where the last placement put the client area and the frame as estimated.
     QPoint m_placedClient;
     QPoint m_placedFrame;

@@ -7,7 +7,7 @@
 # several minutes.
 #
 #   scripts/valgrind.sh [PROGRAM...]     PROGRAM relative to the build folder, by default all of
-#                                        tests/calculators_tests tests/app/Talvane tests/platform_tests
+#                                        tests/calculators_tests tests/app/app_tests tests/platform_tests
 #
 # The build goes to build/valgrind (TALVANE_VALGRIND_BUILD_DIR to change it), the logs to its
 # valgrind/ folder. Exit status 1 when an error touches the program's sources or a program fails.
@@ -18,7 +18,7 @@ build_dir=${TALVANE_VALGRIND_BUILD_DIR:-$source_dir/build/valgrind}
 
 programs=("$@")
 if [ ${#programs[@]} -eq 0 ]; then
-  programs=(tests/calculators_tests tests/app/Talvane tests/platform_tests)
+  programs=(tests/calculators_tests tests/app/app_tests tests/platform_tests)
 fi
 
 # Only this script needs valgrind, so it is installed here rather than for every build.
@@ -29,10 +29,7 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-g \
   -DTALVANE_BUILD_TESTS=ON -DTALVANE_BUILD_BENCHMARKS=OFF >/dev/null
 targets=()
 for program in "${programs[@]}"; do
-  case "$program" in
-    tests/app/Talvane) targets+=(app_tests) ;;
-    *) targets+=("$(basename "$program")") ;;
-  esac
+  targets+=("$(basename "$program")")
 done
 cmake --build "$build_dir" --target "${targets[@]}" -j "$(nproc)" >/dev/null
 

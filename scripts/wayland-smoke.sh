@@ -35,6 +35,23 @@ if [ ! -x "$program" ]; then
   exit 1
 fi
 
+# XWayland binds its socket in /tmp/.X11-unix, which the init system creates at boot; a fresh
+# container has none, and weston then ends without a display. Create it as the system does
+# (root's, mode 1777) where this user may; otherwise say why the test cannot run.
+x11_unix=/tmp/.X11-unix
+if [ ! -d "$x11_unix" ]; then
+  if mkdir -m 1777 "$x11_unix" 2>/dev/null || [ -d "$x11_unix" ]; then
+    echo "Created $x11_unix (mode 1777) for XWayland's socket"
+  else
+    echo "FAIL: $x11_unix is missing and cannot be created by $(id -un); XWayland needs it for its socket (create it as root with mode 1777)"
+    exit 1
+  fi
+fi
+if [ ! -w "$x11_unix" ] || [ ! -x "$x11_unix" ]; then
+  echo "FAIL: $x11_unix is not writable by $(id -un); XWayland needs it for its socket (mode 1777)"
+  exit 1
+fi
+
 work=$(mktemp -d) || exit 1
 process_groups=() # the process groups started here, oldest first
 

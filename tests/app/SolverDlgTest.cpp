@@ -1,6 +1,6 @@
 // The application shell: start-up, the main window with its menus, picture and system menu,
-// the About box and the exit question. This test program is itself named Talvane, so its
-// message boxes carry the program's real caption.
+// the About box and the exit question. This test program has a name of its own
+// (TALVANE_APP_TESTS_NAME), which its message boxes carry as the program's carry Talvane.
 
 #include "app/SolverDlg.h"
 #include "app/SolverApp.h"
@@ -263,7 +263,7 @@ TEST_F(SolverAppTest, AboutBoxFromTheMenuAndEverySystemCommandFrom16To31)
                 texts << label->text();
             ASSERT_EQ(texts.size(), 4);
             EXPECT_FALSE(labels[0]->pixmap().isNull()); // the program's icon, named after it
-            EXPECT_EQ(labels[0]->accessibleName(), "Talvane");
+            EXPECT_EQ(labels[0]->accessibleName(), TALVANE_APP_TESTS_NAME);
             EXPECT_TRUE(texts[1].startsWith("Zorvik ")) << texts[1].toStdString();
             EXPECT_TRUE(texts[1].endsWith("         Version 3.0")) << texts[1].toStdString();
             EXPECT_FALSE(texts[1].contains(u'\t'));
@@ -368,7 +368,8 @@ TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
         // Without a help file of the application's name, the program's own guide.
         QTest::keyClick(MainWindow()->GetSafeWidget(), Qt::Key_F1);
         ASSERT_EQ(requests.size(), 1u);
-        EXPECT_TRUE(requests[0].ends_with("/share/talvane/guide.html")) << requests[0];
+        EXPECT_TRUE(requests[0].ends_with("/share/" TALVANE_APP_TESTS_NAME "/guide.html"))
+            << requests[0];
         EXPECT_TRUE(QFile::exists(QString::fromStdString(requests[0])));
 
         InNextDialog(IDD_QUADRATIC, [&](CDialog& dlg) {
@@ -383,7 +384,8 @@ TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
 
     // Where a help file of the application's name lies beside it, that file. (In this test, not
     // one of its own: it would be beside the same program as the one above, run in parallel.)
-    const QString helpFile = QCoreApplication::applicationDirPath() + "/Talvane.hlp";
+    const QString helpFile =
+        QCoreApplication::applicationDirPath() + "/" TALVANE_APP_TESTS_NAME ".hlp";
     QFile file(helpFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -417,27 +419,29 @@ TEST_F(SolverAppTest, F1WithNoViewerNamesTheGuidesInstalledPath)
     AfxSetHelpViewer(previous);
 
     const QString guide = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                          QStringLiteral("/../share/talvane/guide.html"));
+                                          QStringLiteral("/../share/app_tests/guide.html"));
     ASSERT_TRUE(QFile::exists(guide));
     ASSERT_EQ(m_boxes.requests().size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         const CMessageBoxRequest& box = m_boxes.requests()[i];
         EXPECT_TRUE(QString::fromStdString(box.text.Str()).endsWith(u'\n' + guide))
             << box.text.Str();
-        EXPECT_EQ(box.caption, "Talvane");
+        EXPECT_EQ(box.caption, TALVANE_APP_TESTS_NAME);
         EXPECT_EQ(box.nType, UINT(MB_OK | MB_ICONEXCLAMATION));
         EXPECT_EQ(box.pOwner, owners[i]);
     }
 }
 
-TEST_F(SolverAppTest, MessageBoxesAreCaptionedTalvane)
+// The program's file name without its extension: Talvane for the program, this test program's
+// own name here, and the same through a link of another name (packaging.LowerCaseLinkKeepsCaption).
+TEST_F(SolverAppTest, MessageBoxesAreCaptionedWithTheProgramsName)
 {
     Start([&] {
         InNextDialog(IDD_QUADRATIC, [](CDialog& dlg) { typeOver(edit(dlg, IDC_A), "x"); });
         Choose(QStringLiteral("Квадратное"));
     });
     ASSERT_EQ(m_boxes.requests().size(), 1u);
-    EXPECT_EQ(m_boxes.requests()[0].caption, "Talvane");
+    EXPECT_EQ(m_boxes.requests()[0].caption, TALVANE_APP_TESTS_NAME);
     EXPECT_EQ(m_boxes.requests()[0].text, "Please enter a number.");
 }
 
@@ -726,6 +730,7 @@ TEST_F(SolverAppTest, ARandomWalkThroughTheMainWindowLeavesNothingOpen)
                    !HasFailure()) {
                 QWidget* window = MainWindow()->GetSafeWidget();
                 ++done;
+                m_boxes.clear(); // a long walk keeps only its last step's boxes
                 switch (pick(10)) {
                 case 0:
                 case 1:
@@ -734,7 +739,7 @@ TEST_F(SolverAppTest, ARandomWalkThroughTheMainWindowLeavesNothingOpen)
                     const std::size_t which = pick(std::size(calculatorItems));
                     const Calculator& c = calculators()[which];
                     InNextDialog(c.templateId, [&](CDialog& dlg) {
-                        Monkey monkey(c, dlg, random, "run " + std::to_string(run));
+                        Monkey monkey(c, dlg, random, "run " + std::to_string(run), &m_boxes);
                         monkey.expectFieldsShowTheMembers();
                         done += monkey.walk(1 + pick(40));
                     });

@@ -1,11 +1,20 @@
 #include "tests/calculators/Monkey.h"
 
+#include "calculators/Conventions.h"
+#include "calculators/Quadratic.h"
+#include "calculators/Root.h"
+#include "calculators/System3.h"
+#include "calculators/System4.h"
 #include "forms/MagnitudeParse.h"
 #include "forms/NumberFormat.h"
+#include "forms/Power.h"
+#include "forms/ResultText.h"
+#include "forms/SignedValue.h"
 #include "platform/NotifyLockout.h"
 #include "res/resource.h"
 #include "tests/support/GuiTest.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace talvane::test {
@@ -44,8 +53,9 @@ std::uint64_t monkeySeed()
     return envNumber("TALVANE_MONKEY_SEED", 20261222);
 }
 
-Monkey::Monkey(const Calculator& c, CDialog& dlg, std::mt19937_64& random, std::string context)
-    : m_c(c), m_dlg(dlg), m_random(random), m_context(std::move(context))
+Monkey::Monkey(const Calculator& c, CDialog& dlg, std::mt19937_64& random, std::string context,
+               MessageBoxLog* boxes)
+    : m_c(c), m_dlg(dlg), m_random(random), m_context(std::move(context)), m_boxes(boxes)
 {}
 
 std::uint64_t Monkey::walk(std::uint64_t steps)
@@ -54,10 +64,13 @@ std::uint64_t Monkey::walk(std::uint64_t steps)
     while (taken < steps && m_dlg.GetSafeWidget() && m_dlg.GetSafeWidget()->isVisible() &&
            !::testing::Test::HasFailure()) {
         const std::vector<double> before = magnitudes();
+        m_bAnswered = false;
         act();
         ++m_step;
         ++taken;
         check(before);
+        if (m_boxes)
+            m_boxes->clear();
     }
     return taken;
 }
@@ -111,13 +124,16 @@ void Monkey::act()
     case 6: {
         QWidget* target = anyControl();
         const bool closes = target == button(m_dlg, IDOK) || target == button(m_dlg, IDCANCEL);
-        if (!closes || pick(4) == 0)
+        if (!closes || pick(4) == 0) {
             QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+            m_bAnswered = target == button(m_dlg, IDC_ANSWER);
+        }
         break;
     }
     case 7:
         for (std::size_t n = 1 + pick(4); n > 0; --n)
             click(button(m_dlg, IDC_ANSWER));
+        m_bAnswered = true;
         break;
     case 8:
         // A whole text at once, as a paste.
@@ -153,6 +169,9 @@ void Monkey::check(const std::vector<double>& before) const
     const bool open = m_dlg.GetSafeWidget() && m_dlg.GetSafeWidget()->isVisible();
     if (open) {
         EXPECT_EQ(QApplication::activeModalWidget(), m_dlg.GetSafeWidget()) << where();
+        checkFieldsAreRead();
+        if (m_bAnswered)
+            checkResults();
     }
     for (std::size_t i = 0; i < m_c.operands.size(); ++i) {
         const double now = m_c.operands[i].magnitude(m_dlg);
@@ -170,6 +189,96 @@ void Monkey::check(const std::vector<double>& before) const
         EXPECT_TRUE(read && sameBits(*read, now))
             << m_c.operands[i].name << " holds " << now << " for the text \"" << text.Str()
             << "\", " << where();
+    }
+}
+
+// Every change of a magnitude field reads the whole form, in the exchange's order, up to the
+// first field that fails. So a field whose text is a number, with every field before it valid,
+// was read into its member by the last read; a write since then shows the member in its 15-digit
+// form, which need not read back as the same double.
+void Monkey::checkFieldsAreRead() const
+{
+    bool earlierReadsSucceed = true;
+    for (const Binding& binding : m_c.exchange) {
+        if (binding.kind != Binding::Magnitude)
+            continue;
+        const OperandView& op = m_c.operands[binding.index];
+        const std::string text = edit(m_dlg, op.field)->text().toStdString();
+        const std::optional<double> read = ParseMagnitude(text);
+        if (earlierReadsSucceed && read) {
+            const double member = op.magnitude(m_dlg);
+            EXPECT_TRUE(sameBits(member, *read) || text == FormatMagnitude(member))
+                << op.name << " holds " << member << " for the text \"" << text
+                << "\", though every read before it succeeds, " << where();
+        }
+        earlierReadsSucceed = earlierReadsSucceed && read && *read >= 0 && *read <= op.max;
+    }
+}
+
+double Monkey::operandValue(std::size_t i) const
+{
+    const OperandView& op = m_c.operands[i];
+    const double magnitude = op.magnitude(m_dlg);
+    return op.sign ? SignedValue(magnitude, *op.sign(m_dlg)) : magnitude;
+}
+
+// What each result field shows after Answer, by the field's name, from the calculator's
+// arithmetic on the members (operands in their table's order); a field the calculator leaves as
+// it was is not named.
+std::vector<std::pair<std::string, std::string>> Monkey::expectedResults() const
+{
+    std::vector<double> v;
+    for (std::size_t i = 0; i < m_c.operands.size(); ++i)
+        v.push_back(operandValue(i));
+    switch (m_c.templateId) {
+    case IDD_QUADRATIC: {
+        const QuadraticRoots roots = SolveQuadratic(v[0], v[1], v[2]);
+        if (roots.negativeDiscriminant)
+            return {{"X1", kNegativeDiscriminant}, {"X2", kNegativeDiscriminant}};
+        return {{"X1", ResultText(roots.x1)}, {"X2", ResultText(roots.x2)}};
+    }
+    case IDD_POWER:
+        return {{"K", ResultText(Power(v[0], v[1]))}};
+    case IDD_ROOT:
+        return {{"K", ResultText(RootOfDegree(v[0], v[1]))}};
+    case IDD_SYSTEM3: {
+        const System3Solution s = SolveSystem3(
+            {{{v[0], v[1], v[2]}, {v[3], v[4], v[5]}, {v[6], v[7], v[8]}}}, {v[9], v[10], v[11]});
+        if (s.zeroDeterminant)
+            return {{"Det", kZeroDeterminant}, {"X", ""}, {"Y", ""}, {"Z", ""}};
+        return {{"Det", ResultText(s.det)},
+                {"X", ResultText(s.x)},
+                {"Y", ResultText(s.y)},
+                {"Z", ResultText(s.z)}};
+    }
+    case IDD_SYSTEM4: {
+        const System4Solution s = SolveSystem4({{{v[0], v[1], v[2], v[3]},
+                                                 {v[4], v[5], v[6], v[7]},
+                                                 {v[8], v[9], v[10], v[11]},
+                                                 {v[12], v[13], v[14], v[15]}}},
+                                               {v[16], v[17], v[18], v[19]});
+        if (s.zeroDeterminant)
+            return {{"Det", kZeroDeterminant}};
+        return {{"Det", ResultText(s.det)},
+                {"X", ResultText(s.x)},
+                {"Y", ResultText(s.y)},
+                {"Z", ResultText(s.z)},
+                {"M", ResultText(s.m)}};
+    }
+    }
+    ADD_FAILURE() << "no arithmetic for " << m_c.name;
+    return {};
+}
+
+void Monkey::checkResults() const
+{
+    for (const auto& [name, text] : expectedResults()) {
+        const auto result = std::find_if(m_c.results.begin(), m_c.results.end(),
+                                         [&](const ResultView& r) { return r.name == name; });
+        ASSERT_NE(result, m_c.results.end()) << m_c.name << " has no result " << name;
+        EXPECT_EQ(edit(m_dlg, result->field)->text().toStdString(), text)
+            << name << " after Answer, " << where();
+        EXPECT_EQ(result->text(m_dlg).Str(), text) << name << ", " << where();
     }
 }
 

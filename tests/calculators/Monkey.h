@@ -3,8 +3,11 @@
 // A seeded random walk inside an open calculator, as an impatient user: characters of every
 // kind typed into whatever has the focus, Backspace, Tab, Enter, Esc, clicks on any control,
 // pastes, bursts of Answer, every message box answered. After each step: no exchange begun
-// inside another, the lock-out off, the dialog the active modal window while it is open, and
-// every magnitude member holding either what it held before or what its field's text reads as.
+// inside another, the lock-out off, the dialog the active modal window while it is open, every
+// magnitude member holding either what it held before or what its field's text reads as, and
+// every field that reads as a number, where the reads before it in the exchange succeed, read
+// into its member (or showing the member as the last write left it). After an Answer the result
+// fields hold the calculator's arithmetic on the members, formatted.
 
 #include "tests/calculators/Calculators.h"
 
@@ -13,8 +16,12 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace talvane::test {
+
+class MessageBoxLog;
 
 // A number from the environment, or the fallback.
 std::uint64_t envNumber(const char* name, std::uint64_t fallback);
@@ -24,7 +31,10 @@ std::uint64_t monkeySeed();
 class Monkey
 {
 public:
-    Monkey(const Calculator& c, CDialog& dlg, std::mt19937_64& random, std::string context);
+    // The log's requests are dropped after every step, so that a long walk keeps no more than
+    // one step's boxes.
+    Monkey(const Calculator& c, CDialog& dlg, std::mt19937_64& random, std::string context,
+           MessageBoxLog* boxes = nullptr);
 
     // Up to `steps` steps, fewer when the dialog closes on the way; returns the steps taken.
     std::uint64_t walk(std::uint64_t steps);
@@ -40,12 +50,18 @@ private:
     QString randomText(std::size_t length);
     std::vector<double> magnitudes() const;
     void check(const std::vector<double>& before) const;
+    void checkFieldsAreRead() const;
+    void checkResults() const;
+    double operandValue(std::size_t i) const;
+    std::vector<std::pair<std::string, std::string>> expectedResults() const;
 
     const Calculator& m_c;
     CDialog& m_dlg;
     std::mt19937_64& m_random;
     std::string m_context;
+    MessageBoxLog* m_boxes;
     std::uint64_t m_step = 0;
+    bool m_bAnswered = false; // the step pressed Answer
 };
 
 } // namespace talvane::test

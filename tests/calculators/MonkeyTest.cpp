@@ -31,7 +31,7 @@ TEST_P(MonkeyTest, ARandomWalkKeepsEveryMemberConsistentAndLeavesNothingOpen)
     std::uint64_t done = 0;
     for (int opening = 1; done < steps && !HasFailure(); ++opening) {
         runModal(*dlg, [&] {
-            Monkey monkey(c, *dlg, random, "opening " + std::to_string(opening));
+            Monkey monkey(c, *dlg, random, "opening " + std::to_string(opening), &boxes);
             monkey.expectFieldsShowTheMembers();
             done += monkey.walk(steps - done);
         });

@@ -417,17 +417,19 @@ TEST(CliOperands, EveryFailingOperandIsReportedAndNothingComputed)
     // clang-format on
 }
 
-TEST(CliOperands, WrongCountsAndUnknownExercises)
+// On the command line a word that names no exercise, or the wrong number of operands, is a fault
+// of the call; in a batch the same line is one refused exercise (see CliBatch).
+TEST(CliOperands, WrongCountsAndUnknownExercisesAreUsageErrors)
 {
     // clang-format off
     ExpectRuns({
-        {{"quadratic", "1", "2"},      "", "talvane-cli: quadratic takes 3 operands (A B C), not 2\n", kRefused},
-        {{"power"},                    "", "talvane-cli: power takes 2 operands (A n), not 0\n", kRefused},
-        {{"root", "1", "2", "3"},      "", "talvane-cli: root takes 2 operands (M N), not 3\n", kRefused},
-        {{"system3", "1"},             "", "talvane-cli: system3 takes 12 operands (a11 a12 a13 k1 a21 a22 a23 k2 a31 a32 a33 k3), not 1\n", kRefused},
-        {{"system4", "1", "2"},        "", "talvane-cli: system4 takes 20 operands (a11 a12 a13 a14 k1 a21 a22 a23 a24 k2 a31 a32 a33 a34 k3 a41 a42 a43 a44 k4), not 2\n", kRefused},
-        {{"cube", "3"},                "", "talvane-cli: unknown exercise \"cube\" (expected quadratic, power, root, system3 or system4)\n", kRefused},
-        {{"Quadratic", "1", "2", "3"}, "", "talvane-cli: unknown exercise \"Quadratic\" (expected quadratic, power, root, system3 or system4)\n", kRefused},
+        {{"quadratic", "1", "2"},      "", "talvane-cli: quadratic takes 3 operands (A B C), not 2\n", kUsageError},
+        {{"power"},                    "", "talvane-cli: power takes 2 operands (A n), not 0\n", kUsageError},
+        {{"root", "1", "2", "3"},      "", "talvane-cli: root takes 2 operands (M N), not 3\n", kUsageError},
+        {{"system3", "1"},             "", "talvane-cli: system3 takes 12 operands (a11 a12 a13 k1 a21 a22 a23 k2 a31 a32 a33 k3), not 1\n", kUsageError},
+        {{"system4", "1", "2"},        "", "talvane-cli: system4 takes 20 operands (a11 a12 a13 a14 k1 a21 a22 a23 a24 k2 a31 a32 a33 a34 k3 a41 a42 a43 a44 k4), not 2\n", kUsageError},
+        {{"cube", "3"},                "", "talvane-cli: unknown exercise \"cube\" (expected quadratic, power, root, system3 or system4)\n", kUsageError},
+        {{"Quadratic", "1", "2", "3"}, "", "talvane-cli: unknown exercise \"Quadratic\" (expected quadratic, power, root, system3 or system4)\n", kUsageError},
     });
     // clang-format on
     // More words than any exercise takes are still counted.
@@ -435,7 +437,24 @@ TEST(CliOperands, WrongCountsAndUnknownExercises)
     many.resize(31, "1");
     const CliRun run = RunCli(many);
     EXPECT_NE(run.err.find("not 30\n"), std::string::npos) << run.err;
-    EXPECT_EQ(run.status, kRefused);
+    EXPECT_EQ(run.status, kUsageError);
+}
+
+// A script that asked for JSON gets an object for a refused exercise too, on standard output, with
+// the exit status of the refusal.
+TEST(CliJson, ARefusedExerciseIsAnObjectToo)
+{
+    // clang-format off
+    ExpectRuns({
+        {{"--json", "power", "x", "2"},      "{\"line\": 1, \"error\": \"A: Please enter a number.\"}\n", "", kRefused},
+        {{"--json", "root", "-8", "3"},      "{\"line\": 1, \"error\": \"M: Please enter a number between 0 and 999999.\"}\n", "", kRefused},
+        {{"--json", "power", "2"},           "{\"line\": 1, \"error\": \"power takes 2 operands (A n), not 1\"}\n", "", kUsageError},
+        {{"--json", "cube\x1b", "1"},        "{\"line\": 1, \"error\": \"unknown exercise \\\"cube\\u001b\\\" (expected quadratic, power, root, system3 or system4)\"}\n", "", kUsageError},
+        {{"--json", "--explain", "root", "8", "x"}, "{\"line\": 1, \"error\": \"N: Please enter a number.\"}\n", "", kRefused},
+        // What is not an exercise at all stays a message on standard error.
+        {{"--json"},                         "", "talvane-cli: no exercise (see talvane-cli --help)\n", kUsageError},
+    });
+    // clang-format on
 }
 
 TEST(CliUsage, OptionsHelpAndVersion)
@@ -458,7 +477,7 @@ TEST(CliUsage, OptionsHelpAndVersion)
     EXPECT_EQ(help.status, kSolved);
     EXPECT_EQ(help.err, "");
     for (const char* word : {"Использование", "--batch", "--json", "--explain", "--version",
-                             "quadratic A B C", "system4", "Код возврата"}) {
+                             "quadratic A B C", "system4", "Код возврата", "1048576"}) {
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     }
     const CliRun directory = RunCli({"--batch", testing::TempDir()});
@@ -595,6 +614,139 @@ TEST(CliExplain, SystemOfFourAsJson)
     EXPECT_EQ(explain.Find("m34")->Find("value")->text, "11"); // 1·3 − (−2)·4
     EXPECT_EQ(explain.Find("Det")->Find("text")->text, "-176");
     EXPECT_EQ(explain.Find("NM")->Find("value")->text, "-88"); // M = −88 / −176
+}
+
+// The longest line a batch takes, as the manual page states it: 1 MiB, not counting the line end.
+constexpr std::size_t kMaxLineLength = 1 << 20;
+
+// "power 2 3" padded with trailing blanks to `length` bytes.
+std::string PowerLine(std::size_t length)
+{
+    std::string line = "power 2 3";
+    line.resize(length, ' ');
+    return line;
+}
+
+struct BatchCase
+{
+    std::string what;
+    std::string input;
+    std::string out;
+    int status;
+};
+
+void ExpectBatches(const std::vector<BatchCase>& cases,
+                   const std::vector<std::string>& args = {"--batch"})
+{
+    for (const BatchCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CliRun run = RunCli(args, c.input);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.status, c.status);
+    }
+}
+
+// A line longer than the bound is refused in its place and skipped to its line end, however it
+// reaches the bound: through the line end, a carriage return, the end of the input or many times
+// over; the lines after it are solved with their own numbers.
+TEST(CliHostileInput, LinesBeyondTheBoundAreRefusedAndSkipped)
+{
+    const std::string longest = PowerLine(kMaxLineLength);
+    const std::string tooLong = PowerLine(kMaxLineLength + 1);
+    ExpectBatches({
+        {"the longest line", longest + "\npower 2 4\n", "K = 8\nK = 16\n", kSolved},
+        {"the longest line with CRLF", longest + "\r\npower 2 4\r\n", "K = 8\nK = 16\n", kSolved},
+        {"the longest line, last", "power 2 4\n" + longest, "K = 16\nK = 8\n", kSolved},
+        {"one byte more", tooLong + "\npower 2 4\n", "line 1: line too long\nK = 16\n", kRefused},
+        {"one byte more with CRLF", tooLong + "\r\npower 2 4\n", "line 1: line too long\nK = 16\n",
+         kRefused},
+        {"one byte more, last", "power 2 4\n" + tooLong, "K = 16\nline 2: line too long\n",
+         kRefused},
+        {"many times the bound",
+         "power 2 4\n" + PowerLine(5 * kMaxLineLength + 7) + "\npower 2 5\n" +
+             std::string(3 * kMaxLineLength, '#') + "\npower 2 6",
+         "K = 16\nline 2: line too long\nK = 32\nline 4: line too long\nK = 64\n", kRefused},
+        {"bytes of zero", std::string(2 * kMaxLineLength, '\0') + "\npower 2 4\n",
+         "line 1: line too long\nK = 16\n", kRefused},
+    });
+    const CliRun json = RunCli({"--batch", "--json"}, tooLong + "\n");
+    EXPECT_EQ(json.out, "{\"line\": 1, \"error\": \"line too long\"}\n");
+    EXPECT_EQ(json.status, kRefused);
+}
+
+// A UTF-8 byte-order mark, as editors on Windows begin a file, is not part of the first line;
+// anywhere else it is a character of its line.
+TEST(CliHostileInput, AByteOrderMarkAtTheStartIsSkipped)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string unknown = " (expected quadratic, power, root, system3 or system4)\n";
+    ExpectBatches({
+        {"before an exercise", bom + "power 2 3\n", "K = 8\n", kSolved},
+        {"before a comment", bom + "# exercises\r\npower 2 3", "K = 8\n", kSolved},
+        {"alone", bom, "", kSolved},
+        {"on line 2", "power 2 3\n" + bom + "power 2 3\n",
+         "K = 8\nline 2: unknown exercise \"" + bom + "power\"" + unknown, kRefused},
+        {"half of one", "\xEF\xBBpower 2 3\n",
+         "line 1: unknown exercise \"\\xef\\xbbpower\"" + unknown, kRefused},
+    });
+    const std::string file = WriteTempFile("bom.txt", bom + "power 2 3\n");
+    const CliRun run = RunCli({"--batch", file});
+    EXPECT_EQ(run.out, "K = 8\n");
+    EXPECT_EQ(run.status, kSolved);
+}
+
+// A word of the input quoted by a plain-text message reaches the user's terminal: no byte of it
+// may act as a control sequence, and a megabyte word is not repeated whole.
+TEST(CliHostileInput, PlainMessagesEscapeControlBytesAndCutLongWords)
+{
+    const std::string unknown = " (expected quadratic, power, root, system3 or system4)\n";
+    const std::string forty(40, 'x');
+    std::string cyrillic;
+    for (int i = 0; i < 50; ++i) {
+        cyrillic += "ж";
+    }
+    std::string fortyCyrillic;
+    for (int i = 0; i < 40; ++i) {
+        fortyCyrillic += "ж";
+    }
+    // clang-format off
+    const std::vector<std::pair<std::string, std::string>> words = {
+        {"\x1b]0;TITLE\x07\x1b[2J",  "\\x1b]0;TITLE\\x07\\x1b[2J"},  // retitles and clears a terminal
+        {"a\rb\x7f" "c",             "a\\x0db\\x7fc"},
+        {"\xc2\x9b" "2J",            "\\u009b2J"},                   // CSI as one C1 character
+        {"cube\xff\xfe",             "cube\\xff\\xfe"},              // not UTF-8
+        {"\xed\xa0\x80",             "\\xed\\xa0\\x80"},             // a surrogate
+        {"кубик",                    "кубик"},
+        {forty,                      forty},
+        {forty + "y",                forty + "…"},
+        {cyrillic,                   fortyCyrillic + "…"},           // characters, not bytes
+        {std::string(100000, 'z'),   std::string(40, 'z') + "…"},
+    };
+    // clang-format on
+    for (const auto& [word, shown] : words) {
+        SCOPED_TRACE(shown);
+        const CliRun batch = RunCli({"--batch"}, word + " 1\n");
+        EXPECT_EQ(batch.out, "line 1: unknown exercise \"" + shown + "\"" + unknown);
+        EXPECT_EQ(batch.status, kRefused);
+        const CliRun one = RunCli({word, "1"});
+        EXPECT_EQ(one.err, "talvane-cli: unknown exercise \"" + shown + "\"" + unknown);
+        EXPECT_EQ(one.status, kUsageError);
+    }
+    const CliRun option = RunCli({"--\x1b[2J" + forty});
+    EXPECT_EQ(option.err, "talvane-cli: unknown option --\\x1b[2J" + std::string(34, 'x') +
+                              "… (see talvane-cli --help)\n");
+    const CliRun file = RunCli({"--batch", "/nonexistent/\x1b[2J"});
+    EXPECT_EQ(file.err,
+              "talvane-cli: cannot read /nonexistent/\\x1b[2J: No such file or directory\n");
+
+    // JSON quotes the same cut word, escaped its own way.
+    const CliRun json = RunCli({"--batch", "--json"}, "\x1b" + forty + " 1\n");
+    EXPECT_NE(json.out.find("\\u001b"), std::string::npos) << json.out;
+    const std::vector<JsonValue> lines = ReadJsonLines(json.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Find("error")->text, "unknown exercise \"\x1b" + std::string(39, 'x') +
+                                                "…\"" + unknown.substr(0, unknown.size() - 1));
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+// talvane-cli where the shell arranges what the tests cannot write into a file: endless inputs,
+// outputs that fail, a signal ignored. POSIX only.
+
+#include "CliScript.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kRefused = 1;
+constexpr int kUsageError = 2;
+
+// An input with no line end at all (/dev/zero, a stray binary file) is one line too long: it is
+// skipped in the memory of one line, not gathered.
+TEST(CliEndlessInput, ALineWithoutEndTakesNoMoreMemoryThanTheBound)
+{
+    const CliScriptRun script =
+        RunCliScript("head -c 134217728 /dev/zero | \"$TALVANE_CLI\" --batch");
+    EXPECT_EQ(script.run.out, "line 1: line too long\n");
+    EXPECT_EQ(script.run.err, "");
+    EXPECT_EQ(script.run.status, kRefused);
+    // A quarter of the 128 MiB; the program with its 1 MiB buffer takes a few MB, sanitised too.
+    EXPECT_LT(script.maxResidentKb, 32 * 1024);
+}
+
+// A lost output ends the batch at once, with its message and exit status 2, however endless the
+// input: on a full device, and on a closed pipe with SIGPIPE ignored as some service managers
+// start programs. `timeout` stands for the user who would otherwise wait forever.
+TEST(CliLostOutput, EndsAnEndlessBatchAtOnce)
+{
+    struct Case
+    {
+        const char* what;
+        std::string script;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"a full device", "yes 'power 2 3' | timeout 30 \"$TALVANE_CLI\" --batch >/dev/full",
+         "talvane-cli: cannot write the results: No space left on device\n"},
+        {"a closed pipe",
+         "trap '' PIPE; yes 'power 2 3' 2>/dev/null |"
+         " { timeout 30 \"$TALVANE_CLI\" --batch; echo \"exit $?\" >&2; } | true",
+         "talvane-cli: cannot write the results: Broken pipe\nexit 2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CliScriptRun script = RunCliScript(c.script);
+        EXPECT_EQ(script.run.err, c.err);
+        EXPECT_EQ(script.run.status, c.what == cases[0].what ? kUsageError : 0);
+    }
+}
+
+TEST(CliLostOutput, HelpVersionAndOneExerciseReportIt)
+{
+    for (const char* args : {"--help", "--version", "power 2 3", "--json power 2 3",
+                             "--json power x 3", "--batch /dev/null </dev/null"}) {
+        SCOPED_TRACE(args);
+        const CliScriptRun script =
+            RunCliScript(std::string("\"$TALVANE_CLI\" ") + args + " >/dev/full");
+        const bool writes = std::string(args).find("/dev/null") == std::string::npos;
+        EXPECT_EQ(script.run.err,
+                  writes ? "talvane-cli: cannot write the results: No space left on device\n" : "");
+        EXPECT_EQ(script.run.status, writes ? kUsageError : 0);
+    }
+}
+
+} // namespace

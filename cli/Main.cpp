@@ -2,6 +2,7 @@
 // of a file, with the arithmetic and the result texts of the dialogs.
 
 #include "cli/Exercises.h"
+#include "cli/WindowsStreams.h"
 
 #include <cerrno>
 #include <cstring>
@@ -290,6 +291,9 @@ void WriteOut(std::string_view text)
 
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    talvane_cli_windows::PrepareStreams(argc, argv);
+#endif
     Options options;
     int i = 1;
     // Options come before the exercise: after it, "-3" is an operand.

@@ -39,15 +39,15 @@ if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
 fi
 
-# apt-get waits for nobody: when another apt or dpkg holds the lock, try again a little later.
+# When another apt or dpkg holds the lock, apt-get waits for it, and tries again a little later.
 apt_get() {
   local attempt
-  for attempt in $(seq 1 60); do
-    if "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=60 "$@"; then
+  for attempt in 1 2 3 4 5; do
+    if "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=120 "$@" </dev/null; then
       return 0
     fi
-    echo "apt-get $1 failed (attempt $attempt); retrying" >&2
-    sleep 10
+    echo "apt-get $1 failed (attempt $attempt of 5)" >&2
+    sleep 20
   done
   return 1
 }
@@ -55,7 +55,7 @@ apt_get() {
 stage "packages"
 scripts/install-deps.sh \
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 \
-  wine64 fonts-wine nsis xvfb xauth \
+  wine64 fonts-wine nsis xvfb \
   dpkg-dev ninja-build perl xz-utils
 
 # Qt's source comes from Debian's archive, which needs a deb-src entry for the suites the system
@@ -124,7 +124,11 @@ else
     if [ "$(id -u)" -eq 0 ] && id _apt >/dev/null 2>&1; then
       chown _apt "$source_dir"
     fi
-    (cd "$source_dir" && apt_get source -qq "qt6-base=$debian_version")
+    # A deb-src entry that someone else added may not have been read yet.
+    if ! (cd "$source_dir" && "${as_root[@]}" apt-get source -qq "qt6-base=$debian_version" </dev/null); then
+      apt_get update -qq
+      (cd "$source_dir" && apt_get source -qq "qt6-base=$debian_version")
+    fi
     touch "$source_dir/.complete"
   fi
   qt_source=$(find "$source_dir" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
@@ -170,3 +174,36 @@ fi
 if [ "$qt_only" -eq 1 ]; then
   exit 0
 fi
+
+# Talvane for Windows, on that Qt. A build folder made on another Qt is configured afresh.
+build=build/windows
+export TALVANE_WINDOWS_QT=$qt_prefix
+fresh=()
+if [ -f "$build/CMakeCache.txt" ] &&
+  ! grep -qF "Qt6_DIR:PATH=$qt_prefix/" "$build/CMakeCache.txt"; then
+  fresh=(--fresh)
+fi
+stage "configuring the windows preset"
+if ! configure=$(cmake --preset windows "${fresh[@]}" 2>&1); then
+  printf '%s\n' "$configure" >&2
+  exit 1
+fi
+stage "building Talvane.exe, talvane-cli.exe and the tests, $jobs jobs"
+cmake --build --preset windows -j "$jobs"
+
+stage "making the installer"
+(cd "$build" && cpack -G NSIS >cpack.log 2>&1) || {
+  cat "$build/cpack.log" >&2
+  exit 1
+}
+installer=$build/Talvane-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")-win64-setup.exe
+echo "   $installer ($(du -h "$installer" | cut -f1))"
+
+# The suite last, so that ctest's summary closes the run. Wine's server for the build's prefix
+# ends with it, whatever the outcome.
+stop_wine() {
+  WINEPREFIX=$root/$build/wine/prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+}
+trap stop_wine EXIT
+stage "the test suite under Wine, $jobs jobs"
+ctest --preset windows -j "$jobs"

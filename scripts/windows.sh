@@ -101,10 +101,10 @@ qt_configure=(
   --
   -GNinja
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain"
 )
 # The key changes with the Qt release, the Debian revision, the configure line and the
-# toolchain, so that a changed recipe builds a new Qt beside the old one.
+# toolchain file's content, so that a changed recipe builds a new Qt beside the old one; where
+# the work tree lies does not matter.
 key=$( (
   echo "$debian_version"
   printf '%s\n' "${qt_configure[@]}"
@@ -138,8 +138,9 @@ else
   rm -rf "$build_dir" "$qt_prefix"
   mkdir -p "$build_dir"
   stage "configuring Qt $qt_version for Windows (log: $log)"
-  if ! (cd "$build_dir" && "$qt_source/configure" -prefix "$qt_prefix" "${qt_configure[@]}") \
-    >"$log" 2>&1; then
+  cp "$toolchain" "$qt_prefix.toolchain.cmake"
+  if ! (cd "$build_dir" && "$qt_source/configure" -prefix "$qt_prefix" "${qt_configure[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix.toolchain.cmake") >"$log" 2>&1; then
     tail -n 40 "$log" >&2
     echo "Configuring Qt failed; the whole log is $log" >&2
     exit 1

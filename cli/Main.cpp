@@ -4,6 +4,7 @@
 #include "cli/Batch.h"
 #include "cli/Exercises.h"
 #include "cli/Text.h"
+#include "cli/WindowsStreams.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -303,6 +304,9 @@ int WriteOut(std::string_view text)
 
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    talvane_cli_windows::PrepareStreams(argc, argv);
+#endif
     Options options;
     int i = 1;
     // Options come before the exercise: after it, "-3" is an operand.

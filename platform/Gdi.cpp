@@ -42,12 +42,12 @@ HICON AfxLoadIcon(UINT nIDResource)
             return nullptr;
         slot = std::make_unique<CIconHandle>(CIconHandle{QIcon(QString::fromUtf8(path))});
     }
-    return slot.get();
+    return reinterpret_cast<HICON>(slot.get());
 }
 
 const QIcon* AfxIconOf(HICON hIcon)
 {
-    return hIcon ? &hIcon->icon : nullptr;
+    return hIcon ? &reinterpret_cast<CIconHandle*>(hIcon)->icon : nullptr;
 }
 
 int GetSystemMetrics(int nIndex)

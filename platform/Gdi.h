@@ -10,8 +10,15 @@ class QPainter;
 class CWnd;
 
 // An icon loaded from the program's resources. Handles stay valid for the whole run.
+#ifdef _WIN32
+// Windows names its icon handle HICON, and Qt declares that type in its own headers there: ours
+// is the same type, an opaque pointer that only AfxIconOf turns back into the icon it stands for.
+struct HICON__;
+using HICON = HICON__*;
+#else
 struct CIconHandle;
 using HICON = CIconHandle*;
+#endif
 using HCURSOR = HICON;
 
 HICON AfxLoadIcon(UINT nIDResource);

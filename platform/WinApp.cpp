@@ -77,6 +77,11 @@ void CWinApp::OnHelp()
     const QDir exeDir(QCoreApplication::applicationDirPath());
     const QString name = QString::fromUtf8(AfxGetAppName().GetString());
     QString file = exeDir.absoluteFilePath(name + QStringLiteral(".hlp"));
+#ifdef Q_OS_WIN
+    // The Windows installer puts the guide beside the program.
+    if (!QFileInfo(file).isFile())
+        file = exeDir.absoluteFilePath(QStringLiteral("guide.html"));
+#endif
     if (!QFileInfo(file).isFile()) {
         const QString guide = name.toLower() + QStringLiteral("/guide.html");
         file = QDir::cleanPath(exeDir.absoluteFilePath(QStringLiteral("../share/") + guide));

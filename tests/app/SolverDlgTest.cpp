@@ -395,6 +395,21 @@ TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
     AfxSetHelpViewer(std::move(previous));
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0], helpFile.toStdString());
+
+#ifdef Q_OS_WIN
+    // Installed on Windows, the guide lies beside the program, and is found before share/'s.
+    const QString besideGuide = QCoreApplication::applicationDirPath() + "/guide.html";
+    QFile guide(besideGuide);
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    requests.clear();
+    previous = AfxSetHelpViewer([&](const CString& file) { requests.push_back(file.Str()); });
+    Start([] { QTest::keyClick(MainWindow()->GetSafeWidget(), Qt::Key_F1); });
+    QFile::remove(besideGuide);
+    AfxSetHelpViewer(std::move(previous));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(requests[0]), besideGuide);
+#endif
 }
 
 // With no desktop viewer (the offscreen platform has none, and no xdg-open is on the path), F1

@@ -1,17 +1,35 @@
 #include "CliRunner.h"
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
+
+#ifdef _WIN32
+#include <filesystem>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+#endif
+
 #include <gtest/gtest.h>
 
-extern char** environ;
+// Where the build machine's root lies for the test program (Wine's drive Z: when the Windows
+// build runs there); empty where the test sees the same paths as the build.
+#ifndef TALVANE_CLI_DRIVE
+#define TALVANE_CLI_DRIVE ""
+#endif
 
 namespace {
 
@@ -19,11 +37,24 @@ namespace {
 const std::string& TempFolder()
 {
     static const std::string folder = [] {
+#ifdef _WIN32
+        const std::string base = testing::TempDir() + "talvane-cli-test-" +
+                                 std::to_string(::GetCurrentProcessId()) + "-";
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            const std::string candidate = base + std::to_string(attempt);
+            std::error_code error;
+            if (std::filesystem::create_directory(candidate, error)) {
+                return candidate;
+            }
+        }
+        throw std::runtime_error("cannot create " + base + "N");
+#else
         std::string pattern = testing::TempDir() + "talvane-cli-test-XXXXXX";
         if (!::mkdtemp(pattern.data())) {
             throw std::runtime_error("cannot create " + pattern);
         }
         return pattern;
+#endif
     }();
     return folder;
 }
@@ -36,26 +67,101 @@ std::string ReadFile(const std::string& path)
     return content.str();
 }
 
-} // namespace
+#ifdef _WIN32
 
-std::string WriteTempFile(std::string_view name, std::string_view content)
+std::wstring Widen(std::string_view utf8)
 {
-    const std::string path = TempFolder() + "/" + std::string(name);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-    return path;
+    if (utf8.empty()) {
+        return {};
+    }
+    const int size =
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                          size);
+    return wide;
 }
 
-CliRun RunCli(const std::vector<std::string>& args, std::string_view input)
+// One argument as the C runtime's command-line parser reads it back: quoted when it is empty or
+// holds a blank or a quote; backslashes doubled only before a quote.
+void AppendArgument(std::wstring& line, const std::wstring& arg)
 {
-    // Files rather than pipes: nothing can block however much either side writes.
-    const std::string in = WriteTempFile("stdin", input);
-    const std::string out = TempFolder() + "/stdout";
-    const std::string err = TempFolder() + "/stderr";
+    if (!line.empty()) {
+        line += L' ';
+    }
+    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+        line += arg;
+        return;
+    }
+    line += L'"';
+    std::size_t backslashes = 0;
+    for (const wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        line.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        line += c;
+    }
+    line.append(backslashes * 2, L'\\');
+    line += L'"';
+}
 
+HANDLE OpenForChild(const std::string& path, DWORD access, DWORD disposition)
+{
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const HANDLE file = ::CreateFileW(Widen(path).c_str(), access, FILE_SHARE_READ, &inherited,
+                                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        throw std::runtime_error("cannot open " + path);
+    }
+    return file;
+}
+
+int Spawn(const std::string& program, const std::vector<std::string>& args, const std::string& in,
+          const std::string& out, const std::string& err)
+{
+    const std::wstring application = Widen(program);
+    std::wstring line;
+    AppendArgument(line, application);
+    for (const std::string& arg : args) {
+        AppendArgument(line, Widen(arg));
+    }
+    const HANDLE input = OpenForChild(in, GENERIC_READ, OPEN_EXISTING);
+    const HANDLE output = OpenForChild(out, GENERIC_WRITE, CREATE_ALWAYS);
+    const HANDLE error = OpenForChild(err, GENERIC_WRITE, CREATE_ALWAYS);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = input;
+    startup.hStdOutput = output;
+    startup.hStdError = error;
+    PROCESS_INFORMATION process{};
+    const BOOL started = ::CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, TRUE,
+                                          0, nullptr, nullptr, &startup, &process);
+    ::CloseHandle(input);
+    ::CloseHandle(output);
+    ::CloseHandle(error);
+    if (!started) {
+        throw std::runtime_error("cannot start " + program);
+    }
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    const BOOL exited = ::GetExitCodeProcess(process.hProcess, &status);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return exited ? static_cast<int>(status) : -1;
+}
+
+#else
+
+int Spawn(const std::string& program, const std::vector<std::string>& args, const std::string& in,
+          const std::string& out, const std::string& err)
+{
     std::vector<char*> argv;
-    std::string program = TALVANE_CLI_PATH;
-    argv.push_back(program.data());
+    std::string name = program;
+    argv.push_back(name.data());
     std::vector<std::string> copies = args;
     for (std::string& arg : copies) {
         argv.push_back(arg.data());
@@ -78,5 +184,27 @@ CliRun RunCli(const std::vector<std::string>& args, std::string_view input)
     int wstatus = 0;
     while (::waitpid(pid, &wstatus, 0) < 0) {
     }
-    return {ReadFile(out), ReadFile(err), WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1};
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+}
+
+#endif
+
+} // namespace
+
+std::string WriteTempFile(std::string_view name, std::string_view content)
+{
+    const std::string path = TempFolder() + "/" + std::string(name);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+    return path;
+}
+
+CliRun RunCli(const std::vector<std::string>& args, std::string_view input)
+{
+    // Files rather than pipes: nothing can block however much either side writes.
+    const std::string in = WriteTempFile("stdin", input);
+    const std::string out = TempFolder() + "/stdout";
+    const std::string err = TempFolder() + "/stderr";
+    const int status = Spawn(TALVANE_CLI_DRIVE TALVANE_CLI_PATH, args, in, out, err);
+    return {ReadFile(out), ReadFile(err), status};
 }

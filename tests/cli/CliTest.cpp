@@ -750,3 +750,21 @@ TEST(CliHostileInput, PlainMessagesEscapeControlBytesAndCutLongWords)
 }
 
 } // namespace
+
+// Every byte reaches the program as it was written and the results leave it as written, on
+// every system: Windows' C library would otherwise take a Ctrl+Z for the end of the input,
+// write each "\n" as "\r\n" and hand the program its arguments in the ANSI code page.
+TEST(CliStreams, BytesAndArgumentsPassUnchanged)
+{
+    const CliRun batch = RunCli({"--batch"}, "power 2 3\n\x1a\npower 3 2\n");
+    EXPECT_TRUE(batch.out.starts_with("K = 8\nline 2: ")) << batch.out;
+    EXPECT_TRUE(batch.out.ends_with("\nK = 9\n")) << batch.out;
+    EXPECT_EQ(batch.status, kRefused);
+
+    const std::string file = WriteTempFile("ctrl-z", "power 2 3\r\n\x1a\r\npower 3 2\r\n");
+    EXPECT_EQ(RunCli({"--batch", file}).out, batch.out);
+
+    const CliRun russian = RunCli({"квадрат", "1", "2", "3"});
+    EXPECT_NE(russian.err.find("\"квадрат\""), std::string::npos) << russian.err;
+    EXPECT_EQ(russian.status, kRefused);
+}

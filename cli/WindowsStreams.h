@@ -1,0 +1,89 @@
+#pragma once
+
+// talvane-cli on Windows reads and writes exactly the bytes it does elsewhere. The C library
+// there opens every stream in text mode, which writes each "\n" as "\r\n" and takes a Ctrl+Z
+// for the end of the input; the arguments arrive in the ANSI code page, not in UTF-8; and a
+// console shows UTF-8 only once told to.
+
+#ifdef _WIN32
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <io.h>
+#include <string>
+#include <vector>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <shellapi.h>
+
+// Windows' C library has no O_CLOEXEC; a descriptor opened with _O_NOINHERIT is likewise not
+// handed to programs started later.
+#ifndef O_CLOEXEC
+#define O_CLOEXEC _O_NOINHERIT
+#endif
+
+namespace talvane_cli_windows {
+
+inline std::string Utf8(const wchar_t* text)
+{
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(size > 0 ? static_cast<std::size_t>(size) : 1u, '\0');
+    if (size > 0) {
+        ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+    }
+    utf8.pop_back(); // the terminating zero
+    return utf8;
+}
+
+inline UINT g_consoleCodePage = 0;
+
+inline void RestoreConsoleCodePage()
+{
+    ::SetConsoleOutputCP(g_consoleCodePage);
+}
+
+// Binary standard streams and files, the arguments in UTF-8 (replacing argc and argv for the
+// rest of the run), and a console that shows the UTF-8 output.
+inline void PrepareStreams(int& argc, char**& argv)
+{
+    _fmode = _O_BINARY;
+    _setmode(0, _O_BINARY);
+    _setmode(1, _O_BINARY);
+    _setmode(2, _O_BINARY);
+
+    static std::vector<std::string> arguments;
+    static std::vector<char*> pointers;
+    int count = 0;
+    if (wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i) {
+            arguments.push_back(Utf8(wide[i]));
+        }
+        ::LocalFree(wide);
+        for (std::string& argument : arguments) {
+            pointers.push_back(argument.data());
+        }
+        pointers.push_back(nullptr);
+        argc = count;
+        argv = pointers.data();
+    }
+
+    DWORD mode = 0;
+    if (::GetConsoleMode(::GetStdHandle(STD_OUTPUT_HANDLE), &mode) ||
+        ::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode)) {
+        g_consoleCodePage = ::GetConsoleOutputCP();
+        if (g_consoleCodePage != CP_UTF8 && ::SetConsoleOutputCP(CP_UTF8)) {
+            std::atexit(RestoreConsoleCodePage);
+        }
+    }
+}
+
+} // namespace talvane_cli_windows
+
+#endif // _WIN32

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The installer as a user runs it, on a fresh Wine prefix with an X display of its own (Xvfb):
+# a silent install, the installed program started from its folder on Qt's windows platform, its
+# main window's caption and client area checked and the window closed, then a silent uninstall
+# that leaves nothing behind.
+#
+#   check-installer.sh INSTALLER PROBE WORK_DIR BUILT_PROGRAM
+set -euo pipefail
+installer=$1
+probe=$2
+work=$3
+built=$4
+here=$(cd "$(dirname "$0")" && pwd)
+wine=${TALVANE_WINE:-/usr/lib/wine/wine64}
+wineserver=${TALVANE_WINESERVER:-/usr/lib/wine/wineserver}
+
+if [ ! -f "$installer" ] || [ "$installer" -ot "$built" ]; then
+  echo "FAIL: $installer is missing or older than $built;" \
+    "run cpack in the build folder first (scripts/windows.sh does)"
+  exit 1
+fi
+
+rm -rf "$work"
+mkdir -p "$work"
+export WINEPREFIX=$work/prefix
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# The installed program finds everything in its own folder: nothing of the build's reaches it.
+unset WINEPATH
+for name in $(compgen -e); do
+  case $name in
+    WINEQT_*) unset "$name" ;;
+  esac
+done
+
+xvfb=
+cleanup() {
+  "$wineserver" -k 2>/dev/null || true
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number and writes it once it accepts clients.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 1 600); do
+  if grep -q '^[0-9]' "$work/display" 2>/dev/null; then
+    break
+  fi
+  if ! kill -0 "$xvfb" 2>/dev/null; then
+    echo "FAIL: Xvfb did not start:"
+    cat "$work/xvfb.log"
+    exit 1
+  fi
+  sleep 0.1
+done
+export DISPLAY=:$(head -n 1 "$work/display")
+echo "X display $DISPLAY"
+
+"$here/../../cmake/wine-prefix.sh" "$WINEPREFIX" x11
+echo "Wine prefix $WINEPREFIX"
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+"$wine" "$installer" /S
+"$wineserver" -w
+folder="$WINEPREFIX/drive_c/Program Files/Talvane"
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Talvane.lnk"
+for file in Talvane.exe talvane-cli.exe guide.html LICENSE.txt Uninstall.exe Qt6Core.dll \
+  Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll imageformats/qico.dll; do
+  [ -f "$folder/$file" ] || fail "not installed: $file"
+done
+[ -f "$shortcut" ] || fail "no Start-menu entry: $shortcut"
+if ! "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Talvane' \
+  /v UninstallString 2>/dev/null | grep -q 'Uninstall.exe'; then
+  fail "the uninstaller is not registered"
+fi
+echo "Installed into $folder"
+
+if [ -f "$folder/Talvane.exe" ]; then
+  # The main window: its caption, and 196 x 9 dialog units of the classic face below the menu
+  # bar, 294 x 15 pixels. In Qt the menu bar is part of the client area: one line of the 13-pixel
+  # face and its margins (17 pixels here).
+  (cd "$folder" && exec "$wine" 'C:\Program Files\Talvane\Talvane.exe') &
+  program=$!
+  if "$wine" "$probe" "Zorvik  Version 3.0" 294 30 40; then
+    wait "$program" || fail "Talvane.exe ended with status $?"
+  else
+    fail "the main window (above)"
+    kill "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+  fi
+fi
+
+"$wine" 'C:\Program Files\Talvane\Uninstall.exe' /S /AllUsers
+"$wineserver" -w
+[ ! -e "$folder" ] || fail "left behind: $(cd "$folder" && find . | tr '\n' ' ')"
+[ ! -e "$shortcut" ] || fail "left behind: the Start-menu entry"
+if "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Talvane' \
+  >/dev/null 2>&1; then
+  fail "left behind: the uninstaller's registry key"
+fi
+echo "Uninstalled"
+
+[ "$failures" -eq 0 ]

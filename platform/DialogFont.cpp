@@ -8,54 +8,24 @@
 
 #include <cstring>
 
+namespace {
+
+constexpr const char* kClassicFace = "MS Sans Serif";
+
 #ifdef Q_OS_WIN
 
 // On Windows the classic face is the system's own and is always there: it is asked for by name,
-// as the dialog manager asks for it. Only a screen that scales pixels, where the bitmap face
-// would draw wrongly, takes a scalable face instead: Tahoma, which every Windows has, with
-// Cyrillic.
-namespace {
+// as the dialog manager asks for it. A screen that scales pixels, where the bitmap face would
+// draw wrongly, takes Tahoma, which every Windows has, with Cyrillic.
+const QStringList kStandInFaces = {QStringLiteral("Tahoma")};
 
-constexpr const char* kWindowsStandInFace = "Tahoma";
-
-bool WindowsScreenScales()
+QString ClassicFaceMissing()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen && screen->devicePixelRatio() != 1.0;
-}
-
-} // namespace
-
-bool AfxClassicDialogFace(QString* whyNot)
-{
-    QString reason;
-    if (WindowsScreenScales())
-        reason = QStringLiteral("the screen scales pixels, so a scalable face stands in");
-    if (whyNot)
-        *whyNot = reason;
-    return reason.isEmpty();
-}
-
-QFont AfxDialogFont(const char* faceName, int pointSize)
-{
-    const bool classicFace = faceName && std::strcmp(faceName, "MS Sans Serif") == 0;
-    if (classicFace && AfxClassicDialogFace()) {
-        QFont font(QStringLiteral("MS Sans Serif"), pointSize);
-        font.setStyleStrategy(QFont::PreferBitmap);
-        return font;
-    }
-    QFont font(classicFace || !faceName ? QString::fromUtf8(kWindowsStandInFace)
-                                        : QString::fromUtf8(faceName),
-               pointSize);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
+    return {};
 }
 
 #else
 
-namespace {
-
-constexpr const char* kClassicFace = "MS Sans Serif";
 constexpr const char* kBitmapFaceFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
 // The scalable face that stands in for the classic one. Measured at 8 points (Qt 6.4, Debian 12)
@@ -74,19 +44,25 @@ constexpr const char* kBitmapFaceFile = "/usr/share/wine/fonts/ms_sans_serif.ttf
 //
 // Linux Biolinum is the one face whose base units are the classic face's own, 6 x 13, with the
 // same 9-pixel capitals in its 13-pixel line: every control keeps its classic size, and every
-// text has a twelfth of its control to spare, where the next best leaves a twentieth.
-constexpr const char* kStandInFace = "Linux Biolinum O";
-// Where it is missing too: a face with Cyrillic that every desktop has, if a little wide.
-constexpr const char* kLastResortFace = "DejaVu Sans";
+// text has a twelfth of its control to spare, where the next best leaves a twentieth. Where it
+// is missing too, DejaVu Sans: a face with Cyrillic that every desktop has, if a little wide.
+const QStringList kStandInFaces = {QStringLiteral("Linux Biolinum O"),
+                                   QStringLiteral("DejaVu Sans")};
 
-bool g_bClassicWithheld = false;
-
-bool BitmapFaceAvailable()
+// The bitmap face is not on fontconfig's path: the program loads it from its file.
+QString ClassicFaceMissing()
 {
     static const bool loaded =
         QFontDatabase::addApplicationFont(QString::fromUtf8(kBitmapFaceFile)) >= 0;
-    return loaded;
+    if (loaded)
+        return {};
+    return QStringLiteral("the classic face %1 is not installed (Debian: fonts-wine)")
+        .arg(QString::fromUtf8(kBitmapFaceFile));
 }
+
+#endif // Q_OS_WIN
+
+bool g_bClassicWithheld = false;
 
 bool ScreenScales()
 {
@@ -98,13 +74,9 @@ bool ScreenScales()
 
 bool AfxClassicDialogFace(QString* whyNot)
 {
-    QString reason;
-    if (g_bClassicWithheld)
-        reason = QStringLiteral("the classic face is withheld");
-    else if (!BitmapFaceAvailable())
-        reason = QStringLiteral("the classic face %1 is not installed (Debian: fonts-wine)")
-                     .arg(QString::fromUtf8(kBitmapFaceFile));
-    else if (ScreenScales())
+    QString reason =
+        g_bClassicWithheld ? QStringLiteral("the classic face is withheld") : ClassicFaceMissing();
+    if (reason.isEmpty() && ScreenScales())
         reason = QStringLiteral("the screen scales pixels, so a scalable face stands in");
     if (whyNot)
         *whyNot = reason;
@@ -127,14 +99,12 @@ QFont AfxDialogFont(const char* faceName, int pointSize)
     }
     QFont font(QString(), pointSize);
     if (classicFace || !faceName)
-        font.setFamilies({QString::fromUtf8(kStandInFace), QString::fromUtf8(kLastResortFace)});
+        font.setFamilies(kStandInFaces);
     else
-        font.setFamilies({QString::fromUtf8(faceName), QString::fromUtf8(kLastResortFace)});
+        font.setFamilies(QStringList{QString::fromUtf8(faceName)} + kStandInFaces);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
-
-#endif // Q_OS_WIN
 
 CBaseUnits AfxBaseUnits(const QFont& font)
 {

@@ -46,9 +46,15 @@ public:
 
 void AfxInstallToolkitTexts()
 {
+    // Qt's own texts where the system keeps them, else from the program's folder, where the
+    // Windows installer puts them.
     auto* qtTexts = new QTranslator(QCoreApplication::instance());
-    if (qtTexts->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const auto load = [&](const QString& folder) {
+        return qtTexts->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
+    };
+    if (load(QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
         QCoreApplication::installTranslator(qtTexts);
     else
         delete qtTexts;

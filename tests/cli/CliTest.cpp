@@ -766,5 +766,5 @@ TEST(CliStreams, BytesAndArgumentsPassUnchanged)
 
     const CliRun russian = RunCli({"квадрат", "1", "2", "3"});
     EXPECT_NE(russian.err.find("\"квадрат\""), std::string::npos) << russian.err;
-    EXPECT_EQ(russian.status, kRefused);
+    EXPECT_EQ(russian.status, kUsageError);
 }

@@ -144,7 +144,8 @@ int Spawn(const std::string& program, const std::vector<std::string>& args, cons
     ::CloseHandle(output);
     ::CloseHandle(error);
     if (!started) {
-        throw std::runtime_error("cannot start " + program);
+        throw std::runtime_error("cannot start " + program + " (error " +
+                                 std::to_string(::GetLastError()) + ")");
     }
     ::WaitForSingleObject(process.hProcess, INFINITE);
     DWORD status = 0;

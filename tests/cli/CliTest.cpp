@@ -711,24 +711,37 @@ TEST(CliHostileInput, PlainMessagesEscapeControlBytesAndCutLongWords)
         fortyCyrillic += "ж";
     }
     // clang-format off
-    const std::vector<std::pair<std::string, std::string>> words = {
-        {"\x1b]0;TITLE\x07\x1b[2J",  "\\x1b]0;TITLE\\x07\\x1b[2J"},  // retitles and clears a terminal
+    // Whether the word can be an argument everywhere: Windows hands a program its arguments as
+    // UTF-16 text of at most 32,767 characters, so a word that is not UTF-8, or is longer, can
+    // reach talvane-cli there only through its input.
+    struct Word
+    {
+        std::string word;
+        std::string shown;
+        bool argument = true;
+    };
+    const std::vector<Word> words = {
+        {"\x1b]0;TITLE\x07\x1b[2J",  "\\x1b]0;TITLE\\x07\\x1b[2J"},         // retitles and clears a terminal
         {"a\rb\x7f" "c",             "a\\x0db\\x7fc"},
-        {"\xc2\x9b" "2J",            "\\u009b2J"},                   // CSI as one C1 character
-        {"cube\xff\xfe",             "cube\\xff\\xfe"},              // not UTF-8
-        {"\xed\xa0\x80",             "\\xed\\xa0\\x80"},             // a surrogate
+        {"\xc2\x9b" "2J",            "\\u009b2J"},                          // CSI as one C1 character
+        {"cube\xff\xfe",             "cube\\xff\\xfe",            false},  // not UTF-8
+        {"\xed\xa0\x80",             "\\xed\\xa0\\x80",           false},  // a surrogate
         {"кубик",                    "кубик"},
         {forty,                      forty},
         {forty + "y",                forty + "…"},
-        {cyrillic,                   fortyCyrillic + "…"},           // characters, not bytes
-        {std::string(100000, 'z'),   std::string(40, 'z') + "…"},
+        {cyrillic,                   fortyCyrillic + "…"},                  // characters, not bytes
+        {std::string(100000, 'z'),   std::string(40, 'z') + "…", false},
     };
     // clang-format on
-    for (const auto& [word, shown] : words) {
+    for (const auto& [word, shown, argument] : words) {
         SCOPED_TRACE(shown);
         const CliRun batch = RunCli({"--batch"}, word + " 1\n");
         EXPECT_EQ(batch.out, "line 1: unknown exercise \"" + shown + "\"" + unknown);
         EXPECT_EQ(batch.status, kRefused);
+#ifdef _WIN32
+        if (!argument)
+            continue;
+#endif
         const CliRun one = RunCli({word, "1"});
         EXPECT_EQ(one.err, "talvane-cli: unknown exercise \"" + shown + "\"" + unknown);
         EXPECT_EQ(one.status, kUsageError);

@@ -750,8 +750,13 @@ TEST(CliHostileInput, PlainMessagesEscapeControlBytesAndCutLongWords)
     EXPECT_EQ(option.err, "talvane-cli: unknown option --\\x1b[2J" + std::string(34, 'x') +
                               "… (see talvane-cli --help)\n");
     const CliRun file = RunCli({"--batch", "/nonexistent/\x1b[2J"});
+#ifdef _WIN32
+    // The reason is the system's own, and Windows refuses such a name as an invalid argument.
+    EXPECT_EQ(file.err, "talvane-cli: cannot read /nonexistent/\\x1b[2J: Invalid argument\n");
+#else
     EXPECT_EQ(file.err,
               "talvane-cli: cannot read /nonexistent/\\x1b[2J: No such file or directory\n");
+#endif
 
     // JSON quotes the same cut word, escaped its own way.
     const CliRun json = RunCli({"--batch", "--json"}, "\x1b" + forty + " 1\n");

@@ -16,8 +16,10 @@ constexpr const char* kClassicFace = "MS Sans Serif";
 
 // On Windows the classic face is the system's own and is always there: it is asked for by name,
 // as the dialog manager asks for it. A screen that scales pixels, where the bitmap face would
-// draw wrongly, takes Tahoma, which every Windows has, with Cyrillic.
-const QStringList kStandInFaces = {QStringLiteral("Tahoma")};
+// draw wrongly, takes its scalable twin, Microsoft Sans Serif, drawn to the same metrics and
+// with Cyrillic; Tahoma where even that is missing (Wine has no such face).
+const QStringList kStandInFaces = {QStringLiteral("Microsoft Sans Serif"),
+                                   QStringLiteral("Tahoma")};
 
 QString ClassicFaceMissing()
 {

@@ -78,7 +78,7 @@ TEST(DialogFont, ClassicFaceOnlyOnUnscaledScreens)
 
 // Where the classic face cannot serve, the stand-in keeps its base units, so that every control
 // keeps its classic size in pixels (times the screen's scale).
-#ifndef Q_OS_WIN // Windows' stand-in is its own Tahoma
+#ifndef Q_OS_WIN // Windows' stand-in is its own Microsoft Sans Serif
 TEST(DialogFont, TheStandInKeepsTheClassicBaseUnits)
 {
     AfxWithholdClassicDialogFace(true);

@@ -7,12 +7,6 @@
 // minutes for the window; exits 0 when it was found, had that client area and its program
 // ended after the close.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 // Measures the number core against the C library and the old stream insertion, after checking that
 // the result texts agree with printf wherever printf's rules are the same as ours.
 
-#include "forms/MagnitudeParse.h"
-#include "forms/NumberFormat.h"
+#include "numbers/MagnitudeParse.h"
+#include "numbers/NumberFormat.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 #include "calculators/PowerDlg.h"
 
 #include "calculators/Conventions.h"
-#include "forms/Power.h"
-#include "forms/ResultText.h"
-#include "forms/SignedValue.h"
+#include "calculators/Power.h"
+#include "numbers/ResultText.h"
+#include "numbers/SignedValue.h"
 #include "res/resource.h"
 
 // clang-format off

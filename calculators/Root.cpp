@@ -1,6 +1,6 @@
 #include "calculators/Root.h"
 
-#include "forms/Power.h"
+#include "calculators/Power.h"
 
 double RootOfDegree(double m, double degree, RootSteps* steps)
 {

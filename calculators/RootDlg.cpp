@@ -2,8 +2,8 @@
 
 #include "calculators/Conventions.h"
 #include "calculators/Root.h"
-#include "forms/ResultText.h"
-#include "forms/SignedValue.h"
+#include "numbers/ResultText.h"
+#include "numbers/SignedValue.h"
 #include "res/resource.h"
 
 // clang-format off

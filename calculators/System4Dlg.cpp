@@ -1,8 +1,9 @@
 #include "calculators/System4Dlg.h"
 
 #include "calculators/Conventions.h"
-#include "forms/ResultText.h"
-#include "forms/SignedValue.h"
+#include "numbers/Messages.h"
+#include "numbers/ResultText.h"
+#include "numbers/SignedValue.h"
 #include "res/resource.h"
 
 namespace {

@@ -1,28 +1,24 @@
 #include "cli/Exercises.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/Power.h"
 #include "calculators/Quadratic.h"
 #include "calculators/Root.h"
 #include "calculators/System3.h"
 #include "calculators/System4.h"
 #include "cli/Json.h"
 #include "cli/Text.h"
-#include "forms/MagnitudeParse.h"
-#include "forms/NumberFormat.h"
-#include "forms/Power.h"
-#include "forms/ResultText.h"
-#include "forms/SignedValue.h"
+#include "numbers/MagnitudeParse.h"
+#include "numbers/Messages.h"
+#include "numbers/NumberFormat.h"
+#include "numbers/ResultText.h"
+#include "numbers/SignedValue.h"
 
 #include <charconv>
 #include <cmath>
 #include <optional>
 
 namespace {
-
-// The calculators' own texts for the two conditions that are not numbers.
-
-// The dialogs' input messages.
-constexpr std::string_view kNotANumber = "Please enter a number.";
 
 enum class Kind
 {
@@ -78,6 +74,21 @@ const Exercise* FindExercise(std::string_view name)
     return nullptr;
 }
 
+// A message with its %1 and %2 filled in, as the dialogs' message box gets it.
+std::string FillBounds(std::string_view message, std::string_view lower, std::string_view upper)
+{
+    std::string out;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] == '%' && i + 1 < message.size() &&
+            (message[i + 1] == '1' || message[i + 1] == '2')) {
+            out += message[++i] == '1' ? lower : upper;
+        } else {
+            out += message[i];
+        }
+    }
+    return out;
+}
+
 void AppendCount(std::string& out, std::size_t count)
 {
     char digits[24];
@@ -109,11 +120,8 @@ bool ReadOperands(const Exercise& exercise, std::span<const std::string_view> te
             if (!magnitude) {
                 error += kNotANumber;
             } else {
-                error += "Please enter a number between ";
-                error += FormatMagnitude(0.0);
-                error += " and ";
-                error += FormatMagnitude(exercise.upperBound);
-                error += '.';
+                error += FillBounds(kNumberOutOfRange, FormatMagnitude(0.0),
+                                    FormatMagnitude(exercise.upperBound));
             }
             continue;
         }

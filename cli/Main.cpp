@@ -5,6 +5,7 @@
 #include "cli/Exercises.h"
 #include "cli/Text.h"
 #include "cli/WindowsStreams.h"
+#include "version/Version.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -323,7 +324,7 @@ int main(int argc, char** argv)
             return WriteOut(kHelp);
         }
         if (arg == "--version") {
-            return WriteOut(std::string(kProgram) + " " TALVANE_CLI_VERSION "\n");
+            return WriteOut(std::string(kProgram) + " " TALVANE_VERSION "\n");
         }
         if (arg == "--json") {
             options.json = true;

@@ -1,7 +1,7 @@
 #include "forms/Bindings.h"
 
-#include "forms/MagnitudeParse.h"
-#include "forms/NumberFormat.h"
+#include "numbers/MagnitudeParse.h"
+#include "numbers/NumberFormat.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "platform/Wnd.h"

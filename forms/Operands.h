@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/Bindings.h"
-#include "forms/ResultText.h"
+#include "numbers/ResultText.h"
 #include "platform/Wnd.h"
 
 #include <span>

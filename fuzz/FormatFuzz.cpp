@@ -14,7 +14,7 @@
 
 #include "FuzzSupport.h"
 
-#include "forms/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 #include <cmath>
 #include <cstddef>

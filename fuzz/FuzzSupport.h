@@ -4,8 +4,8 @@
 // reading the operands of a calculator either as raw doubles or as the texts and sign indices of
 // its form.
 
-#include "forms/MagnitudeParse.h"
-#include "forms/SignedValue.h"
+#include "numbers/MagnitudeParse.h"
+#include "numbers/SignedValue.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 
-#include "forms/MagnitudeParse.h"
-#include "forms/NumberFormat.h"
+#include "numbers/MagnitudeParse.h"
+#include "numbers/NumberFormat.h"
 
 #include <cfenv>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "forms/Power.h"
+#include "calculators/Power.h"
 
 #include <cmath>
 #include <cstddef>

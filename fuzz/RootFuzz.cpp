@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 
 #include "calculators/Root.h"
-#include "forms/Power.h"
+#include "calculators/Power.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "res/Strings.h"
 #include "res/Templates.h"
-#include "res/VersionInfo.h"
+#include "version/Version.h"
 #include "res/resource.h"
 
 namespace {
@@ -32,7 +32,7 @@ const ImageEntry kBitmaps[] = {
 const ResourceTable& TalvaneResources()
 {
     static const ResourceTable table = {
-        kDialogs, kMenus, {kStringTable, kStringCount}, kIcons, kBitmaps, TALVANE_VERSION_DOTTED,
+        kDialogs, kMenus, {kStringTable, kStringCount}, kIcons, kBitmaps, TALVANE_VERSION,
     };
     return table;
 }

@@ -2,7 +2,7 @@
 
 #include "res/ControlStyles.h"
 #include "res/Templates.h"
-#include "res/VersionInfo.h"
+#include "version/Version.h"
 #include "res/resource.h"
 
 using namespace styles;

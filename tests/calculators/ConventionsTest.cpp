@@ -2,7 +2,7 @@
 // with that calculator's bounds, the exchange order that decides which field is reported, the
 // tab order, Enter on a sign button, and what Cancel and OK leave for the next opening.
 
-#include "forms/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "platform/NotifyLockout.h"
 #include "res/ResourceTable.h"
 #include "res/resource.h"

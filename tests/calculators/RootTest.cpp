@@ -3,8 +3,8 @@
 
 #include "calculators/Root.h"
 
-#include "forms/ResultText.h"
-#include "forms/SignedValue.h"
+#include "numbers/ResultText.h"
+#include "numbers/SignedValue.h"
 
 #include <limits>
 #include <string>

@@ -5,7 +5,7 @@
 #include "calculators/System3.h"
 #include "calculators/System4.h"
 
-#include "forms/ResultText.h"
+#include "numbers/ResultText.h"
 
 #include <array>
 #include <cstddef>

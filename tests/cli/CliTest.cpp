@@ -3,7 +3,7 @@
 
 #include "CliRunner.h"
 
-#include "forms/ResultText.h"
+#include "numbers/ResultText.h"
 #include "tests/support/Exercises.h"
 
 #include <cctype>

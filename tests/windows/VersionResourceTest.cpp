@@ -1,7 +1,7 @@
 // The version information of both executables, as Windows Explorer shows it in a file's
 // properties, and the icon it shows for them.
 
-#include "res/VersionInfo.h"
+#include "version/Version.h"
 
 #include <windows.h>
 
@@ -80,7 +80,7 @@ private:
 
 TEST(VersionResource, BothExecutablesCarryTheProgramsVersionAndTexts)
 {
-    const WORD version[] = {TALVANE_VERSION_BINARY};
+    const WORD version[] = {TALVANE_VERSION_NUMBERS};
     for (const CExecutable& exe : kExecutables) {
         SCOPED_TRACE(exe.path);
         CVersionInfo info(exe.path);
@@ -97,8 +97,8 @@ TEST(VersionResource, BothExecutablesCarryTheProgramsVersionAndTexts)
         EXPECT_EQ(HIWORD(info.Translation()), 1049); // Russian
         EXPECT_EQ(LOWORD(info.Translation()), 1251); // in its code page
 
-        EXPECT_EQ(info.String("FileVersion"), TALVANE_VERSION_STRING);
-        EXPECT_EQ(info.String("ProductVersion"), TALVANE_VERSION_STRING);
+        EXPECT_EQ(info.String("FileVersion"), TALVANE_VERSION_TEXT);
+        EXPECT_EQ(info.String("ProductVersion"), TALVANE_VERSION_TEXT);
         EXPECT_EQ(info.String("FileDescription"), exe.description);
         EXPECT_EQ(info.String("InternalName"), exe.internalName);
         EXPECT_EQ(info.String("OriginalFilename"), exe.originalFilename);
@@ -108,10 +108,14 @@ TEST(VersionResource, BothExecutablesCarryTheProgramsVersionAndTexts)
     }
 }
 
-// The number the project's version gives the resources is the one the program reports.
+// The numbers the resources carry and the version the program reports are the project's.
 TEST(VersionResource, FollowsTheProjectVersion)
 {
-    EXPECT_STREQ(TALVANE_PROJECT_VERSION, TALVANE_VERSION_DOTTED);
+    EXPECT_STREQ(TALVANE_PROJECT_VERSION, TALVANE_VERSION);
+    std::string text = TALVANE_VERSION;
+    for (std::size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at))
+        text.replace(at, 1, ", ");
+    EXPECT_EQ(text, TALVANE_VERSION_TEXT);
 }
 
 // Explorer, the taskbar and the Start-menu entry show the first icon group: icon 128, the

@@ -1,4 +1,4 @@
-#include "forms/Power.h"
+#include "calculators/Power.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Every computed value reaches a result field through ResultText: a not-a-number of any sign or
 // payload shows as the one that invalid operations give.
 
-#include "forms/ResultText.h"
+#include "numbers/ResultText.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "forms/ResultText.h"
+#include "numbers/ResultText.h"
 
-#include "forms/NumberFormat.h"
-#include "forms/SignedValue.h"
+#include "numbers/NumberFormat.h"
+#include "numbers/SignedValue.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "forms/Power.h"
+#include "calculators/Power.h"
 
-#include "forms/SignedValue.h"
+#include "numbers/SignedValue.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "forms/MagnitudeParse.h"
+#include "numbers/MagnitudeParse.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "forms/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 #include <algorithm>
 #include <bit>

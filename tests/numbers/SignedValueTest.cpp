@@ -1,4 +1,4 @@
-#include "forms/SignedValue.h"
+#include "numbers/SignedValue.h"
 
 #include <gtest/gtest.h>
 

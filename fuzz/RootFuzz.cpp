@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 
-#include "calculators/Root.h"
 #include "calculators/Power.h"
+#include "calculators/Root.h"
 
 #include <cstddef>
 #include <cstdint>

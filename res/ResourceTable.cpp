@@ -4,8 +4,8 @@
 
 #include "res/Strings.h"
 #include "res/Templates.h"
-#include "version/Version.h"
 #include "res/resource.h"
+#include "version/Version.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "res/ControlStyles.h"
 #include "res/Templates.h"
-#include "version/Version.h"
 #include "res/resource.h"
+#include "version/Version.h"
 
 using namespace styles;
 using enum CtlClass;

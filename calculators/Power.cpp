@@ -1,5 +1,7 @@
 #include "calculators/Power.h"
 
+#include "calculators/Conventions.h"
+
 #include "numbers/SignedValue.h"
 
 #include <cmath>
@@ -31,3 +33,20 @@ double Power(double x, double y)
     }
     return CanonicalResult(std::pow(x, y));
 }
+
+namespace {
+
+constexpr OperandSpec kOperands[] = {
+    {"A", true, kMaxMagnitude},
+    {"n", true, kMaxMagnitude},
+};
+
+void Solve(std::span<const double> v, Working& working)
+{
+    working.Clear();
+    working.AddResult("K", "A^n", Power(v[0], v[1]));
+}
+
+} // namespace
+
+const Exercise kPowerExercise = {"power", "Возведение в степень", kOperands, Solve};

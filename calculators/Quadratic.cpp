@@ -1,5 +1,8 @@
 #include "calculators/Quadratic.h"
 
+#include "calculators/Conventions.h"
+#include "numbers/Messages.h"
+
 #include <cmath>
 
 QuadraticRoots SolveQuadratic(double a, double b, double c, QuadraticSteps* steps)
@@ -14,3 +17,33 @@ QuadraticRoots SolveQuadratic(double a, double b, double c, QuadraticSteps* step
         steps->root = s;
     return {false, (s - b) / (2 * a), ((-b) - s) / (2 * a)};
 }
+
+namespace {
+
+// clang-format off
+constexpr OperandSpec kOperands[] = {
+    {"A", true, kMaxCoefficient},
+    {"B", true, kMaxCoefficient},
+    {"C", true, kMaxCoefficient},
+};
+// clang-format on
+
+void Solve(std::span<const double> v, Working& working)
+{
+    working.Clear();
+    QuadraticSteps steps{};
+    const QuadraticRoots roots = SolveQuadratic(v[0], v[1], v[2], &steps);
+    working.AddStep("D", "B² − 4·A·C", steps.discriminant);
+    if (roots.negativeDiscriminant) {
+        working.AddResultMessage("X1", kNegativeDiscriminant);
+        working.AddResultMessage("X2", kNegativeDiscriminant);
+        return;
+    }
+    working.AddStep("√D", "", steps.root);
+    working.AddResult("X1", "(−B + √D) / (2·A)", roots.x1);
+    working.AddResult("X2", "(−B − √D) / (2·A)", roots.x2);
+}
+
+} // namespace
+
+const Exercise kQuadraticExercise = {"quadratic", "Квадратное", kOperands, Solve};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/Exercise.h"
+
 // The quadratic calculator's arithmetic, without any window: shared by the dialog and by every
 // other front end.
 
@@ -21,3 +23,6 @@ struct QuadraticSteps
 // D = b·b − (c·a)·4 in that grouping. There is no test of a = 0: the divisions then give the
 // infinities and not-a-numbers the user sees.
 QuadraticRoots SolveQuadratic(double a, double b, double c, QuadraticSteps* steps = nullptr);
+
+// The quadratic equation as an exercise: A, B and C; X1 and X2.
+extern const Exercise kQuadraticExercise;

@@ -1,5 +1,7 @@
 #include "calculators/Root.h"
 
+#include "calculators/Conventions.h"
+
 #include "calculators/Power.h"
 
 double RootOfDegree(double m, double degree, RootSteps* steps)
@@ -12,3 +14,23 @@ double RootOfDegree(double m, double degree, RootSteps* steps)
     }
     return Power(m, e);
 }
+
+namespace {
+
+constexpr OperandSpec kOperands[] = {
+    {"M", false, kMaxMagnitude},
+    {"N", true, kMaxMagnitude},
+};
+
+void Solve(std::span<const double> v, Working& working)
+{
+    working.Clear();
+    RootSteps steps{};
+    const double k = RootOfDegree(v[0], v[1], &steps);
+    working.AddStep("1/N", "", steps.exponent);
+    working.AddResult("K", "M^(1/N)", k);
+}
+
+} // namespace
+
+const Exercise kRootExercise = {"root", "Извлечение корня", kOperands, Solve};

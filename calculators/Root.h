@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/Exercise.h"
+
 // The root calculator's arithmetic, without any window.
 
 // What RootOfDegree computes on its way, for a front end that shows the working.
@@ -12,3 +14,6 @@ struct RootSteps
 // A degree of 0 gives the exponent +infinity, with no message. When steps is given, it receives
 // the exponent.
 double RootOfDegree(double m, double degree, RootSteps* steps = nullptr);
+
+// The root as an exercise: M, which has no sign, and N; K.
+extern const Exercise kRootExercise;

@@ -1,5 +1,8 @@
 #include "calculators/System3.h"
 
+#include "calculators/Conventions.h"
+#include "numbers/Messages.h"
+
 #include <cmath>
 
 System3Solution SolveSystem3(const std::array<std::array<double, 3>, 3>& a,
@@ -45,3 +48,44 @@ System3Solution SolveSystem3(const std::array<std::array<double, 3>, 3>& a,
     }
     return {false, det, nx / det, ny / det, nz / det};
 }
+
+namespace {
+
+// clang-format off
+constexpr OperandSpec kOperands[] = {
+    {"a11", true, kMaxMagnitude}, {"a12", true, kMaxMagnitude}, {"a13", true, kMaxMagnitude}, {"k1", true, kMaxMagnitude},
+    {"a21", true, kMaxMagnitude}, {"a22", true, kMaxMagnitude}, {"a23", true, kMaxMagnitude}, {"k2", true, kMaxMagnitude},
+    {"a31", true, kMaxMagnitude}, {"a32", true, kMaxMagnitude}, {"a33", true, kMaxMagnitude}, {"k3", true, kMaxMagnitude},
+};
+// clang-format on
+
+// Cramer's rule: D is the determinant of the coefficients, and Dx, Dy and Dz are D with the
+// column of X, Y or Z replaced by the constants; the numerators are those determinants.
+void Solve(std::span<const double> v, Working& working)
+{
+    working.Clear();
+    const std::array<std::array<double, 3>, 3> a = {
+        {{v[0], v[1], v[2]}, {v[4], v[5], v[6]}, {v[8], v[9], v[10]}}};
+    const std::array<double, 3> k = {v[3], v[7], v[11]};
+    System3Steps steps{};
+    const System3Solution s = SolveSystem3(a, k, &steps);
+    working.AddStep("D", "", steps.det);
+    if (s.zeroDeterminant) {
+        working.AddResultMessage("Det", kZeroDeterminant);
+        working.AddResultMessage("X", "");
+        working.AddResultMessage("Y", "");
+        working.AddResultMessage("Z", "");
+        return;
+    }
+    working.AddStep("Dx", "столбец x заменён свободными членами", steps.nx);
+    working.AddStep("Dy", "столбец y заменён свободными членами", steps.ny);
+    working.AddStep("Dz", "столбец z заменён свободными членами", steps.nz);
+    working.AddResult("Det", "D", s.det);
+    working.AddResult("X", "Dx / D", s.x);
+    working.AddResult("Y", "Dy / D", s.y);
+    working.AddResult("Z", "Dz / D", s.z);
+}
+
+} // namespace
+
+const Exercise kSystem3Exercise = {"system3", "С 3-мя неизвестными", kOperands, Solve};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/Exercise.h"
+
 #include <array>
 
 // The three-unknown system calculator's arithmetic, without any window.
@@ -36,3 +38,7 @@ struct System3Steps
 // with a determinant of exactly zero.
 System3Solution SolveSystem3(const std::array<std::array<double, 3>, 3>& a,
                              const std::array<double, 3>& k, System3Steps* steps = nullptr);
+
+// The three-unknown system as an exercise: each row's coefficients, then its constant; the
+// determinant, then X, Y and Z.
+extern const Exercise kSystem3Exercise;

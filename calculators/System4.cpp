@@ -1,5 +1,8 @@
 #include "calculators/System4.h"
 
+#include "calculators/Conventions.h"
+#include "numbers/Messages.h"
+
 #include <cmath>
 #include <cstddef>
 
@@ -67,3 +70,49 @@ System4Solution SolveSystem4(const Matrix4& a, const std::array<double, 4>& k, S
     }
     return {false, det, nx / det, ny / det, nz / det, nm / det};
 }
+
+namespace {
+
+// clang-format off
+constexpr OperandSpec kOperands[] = {
+    {"a11", true, kMaxMagnitude}, {"a12", true, kMaxMagnitude}, {"a13", true, kMaxMagnitude}, {"a14", true, kMaxMagnitude}, {"k1", true, kMaxMagnitude},
+    {"a21", true, kMaxMagnitude}, {"a22", true, kMaxMagnitude}, {"a23", true, kMaxMagnitude}, {"a24", true, kMaxMagnitude}, {"k2", true, kMaxMagnitude},
+    {"a31", true, kMaxMagnitude}, {"a32", true, kMaxMagnitude}, {"a33", true, kMaxMagnitude}, {"a34", true, kMaxMagnitude}, {"k3", true, kMaxMagnitude},
+    {"a41", true, kMaxMagnitude}, {"a42", true, kMaxMagnitude}, {"a43", true, kMaxMagnitude}, {"a44", true, kMaxMagnitude}, {"k4", true, kMaxMagnitude},
+};
+// clang-format on
+
+// Cramer's rule, as for three unknowns, with Dm for the fourth unknown M.
+void Solve(std::span<const double> v, Working& working)
+{
+    working.Clear();
+    const std::array<std::array<double, 4>, 4> a = {{{v[0], v[1], v[2], v[3]},
+                                                     {v[5], v[6], v[7], v[8]},
+                                                     {v[10], v[11], v[12], v[13]},
+                                                     {v[15], v[16], v[17], v[18]}}};
+    const std::array<double, 4> k = {v[4], v[9], v[14], v[19]};
+    System4Steps steps{};
+    const System4Solution s = SolveSystem4(a, k, &steps);
+    working.AddStep("D", "", steps.det.det);
+    if (s.zeroDeterminant) {
+        working.AddResultMessage("Det", kZeroDeterminant);
+        working.AddResultMessage("X", "");
+        working.AddResultMessage("Y", "");
+        working.AddResultMessage("Z", "");
+        working.AddResultMessage("M", "");
+        return;
+    }
+    working.AddStep("Dx", "столбец x заменён свободными членами", steps.nx);
+    working.AddStep("Dy", "столбец y заменён свободными членами", steps.ny);
+    working.AddStep("Dz", "столбец z заменён свободными членами", steps.nz);
+    working.AddStep("Dm", "столбец m заменён свободными членами", steps.nm);
+    working.AddResult("Det", "D", s.det);
+    working.AddResult("X", "Dx / D", s.x);
+    working.AddResult("Y", "Dy / D", s.y);
+    working.AddResult("Z", "Dz / D", s.z);
+    working.AddResult("M", "Dm / D", s.m);
+}
+
+} // namespace
+
+const Exercise kSystem4Exercise = {"system4", "С 4-мя неизвестными", kOperands, Solve};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/Exercise.h"
+
 #include <array>
 
 // The four-unknown system calculator's arithmetic, without any window.
@@ -44,3 +46,7 @@ double Determinant4(const std::array<std::array<double, 4>, 4>& b,
 // and so on for Y, Z and M.
 System4Solution SolveSystem4(const std::array<std::array<double, 4>, 4>& a,
                              const std::array<double, 4>& k, System4Steps* steps = nullptr);
+
+// The four-unknown system as an exercise: each row's coefficients, then its constant; the
+// determinant, then X, Y, Z and M.
+extern const Exercise kSystem4Exercise;

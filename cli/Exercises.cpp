@@ -29,7 +29,7 @@ enum class Kind
     System4
 };
 
-struct Exercise
+struct CliExercise
 {
     std::string_view name;
     Kind kind;
@@ -50,7 +50,7 @@ constexpr std::string_view kSystem4Operands[]   = {"a11", "a12", "a13", "a14", "
                                                    "a31", "a32", "a33", "a34", "k3",
                                                    "a41", "a42", "a43", "a44", "k4"};
 
-constexpr Exercise kExercises[] = {
+constexpr CliExercise kExercises[] = {
     {"quadratic", Kind::Quadratic, kQuadraticOperands, kMaxCoefficient, false},
     {"power",     Kind::Power,     kPowerOperands,     kMaxMagnitude, false},
     {"root",      Kind::Root,      kRootOperands,      kMaxMagnitude, true},
@@ -64,9 +64,9 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-const Exercise* FindExercise(std::string_view name)
+const CliExercise* FindCliExercise(std::string_view name)
 {
-    for (const Exercise& exercise : kExercises) {
+    for (const CliExercise& exercise : kExercises) {
         if (exercise.name == name) {
             return &exercise;
         }
@@ -96,7 +96,7 @@ void AppendCount(std::string& out, std::size_t count)
 }
 
 // Reads the operands into signed values; on any failure appends every reason to error.
-bool ReadOperands(const Exercise& exercise, std::span<const std::string_view> texts,
+bool ReadOperands(const CliExercise& exercise, std::span<const std::string_view> texts,
                   std::span<double> values, std::string& error)
 {
     bool ok = true;
@@ -320,7 +320,7 @@ Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std:
     error.clear();
 
     const std::span<const std::string_view> kept = words.Kept();
-    const Exercise* exercise = kept.empty() ? nullptr : FindExercise(kept[0]);
+    const CliExercise* exercise = kept.empty() ? nullptr : FindCliExercise(kept[0]);
     if (!exercise) {
         error += "unknown exercise \"";
         AppendEchoedWord(error, kept.empty() ? std::string_view{} : kept[0]);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+// An exercise as every front end sees it, without any window: its operands in the order they are
+// typed, its results in the order the dialog shows them, and its arithmetic with the working it
+// reports. The dialogs, the command line, its help, the tests, the fuzzers and the benchmarks
+// all walk the registry of these descriptions (Exercises()), so a calculator is described once.
+
+// One operand: an optional sign, then a magnitude from 0 to max.
+struct OperandSpec
+{
+    std::string_view name; // "A", "n", "a11", "k1"
+    bool hasSign;          // false for the root's M, whose whole text is its magnitude
+    double max;
+};
+
+// A value the working shows, or a result: its name, how it is found in the working's words, and
+// the double the arithmetic actually used, or a message (or nothing) in its place.
+struct WorkedValue
+{
+    std::string_view name;    // "D", "√D", "X1", "Dx"
+    std::string_view formula; // "B² − 4·A·C"; empty where the name says it all
+    bool hasValue;            // false for a message and for a field left empty
+    double value;
+    std::string_view message; // instead of a value: the calculator's message, or empty
+};
+
+// What one exercise gave: the steps in the order they were computed, then the results in the
+// order of the result fields on screen. Fixed in size, so that solving allocates nothing.
+struct Working
+{
+    std::array<WorkedValue, 8> steps{};
+    std::size_t stepCount = 0;
+    std::array<WorkedValue, 5> results{};
+    std::size_t resultCount = 0;
+
+    std::span<const WorkedValue> Steps() const { return {steps.data(), stepCount}; }
+    std::span<const WorkedValue> Results() const { return {results.data(), resultCount}; }
+
+    void Clear() { stepCount = resultCount = 0; }
+    void AddStep(std::string_view name, std::string_view formula, double value)
+    {
+        steps[stepCount++] = {name, formula, true, value, {}};
+    }
+    void AddResult(std::string_view name, std::string_view formula, double value)
+    {
+        results[resultCount++] = {name, formula, true, value, {}};
+    }
+    // A result field that shows a message, or nothing, instead of a number.
+    void AddResultMessage(std::string_view name, std::string_view message)
+    {
+        results[resultCount++] = {name, {}, false, 0.0, message};
+    }
+};
+
+struct Exercise
+{
+    std::string_view name;                 // the command line's word: "quadratic", "system4"
+    std::string_view title;                // as the program's menu names it
+    std::span<const OperandSpec> operands; // in the order they are typed: the dialog's tab order
+    // The signed operands in typing order, one for each of operands; fills working anew.
+    void (*solve)(std::span<const double> operands, Working& working);
+};
+
+// Every exercise, in the order of the program's menu.
+std::span<const Exercise* const> Exercises();
+
+// The exercise of that name, or null.
+const Exercise* FindExercise(std::string_view name);
+
+// The operand of that name, or null.
+const OperandSpec* FindOperand(const Exercise& exercise, std::string_view name);

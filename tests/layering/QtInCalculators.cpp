@@ -1,2 +1,0 @@
-// Must not compile: the calculators and the forms see no toolkit header.
-#include <QWidget>

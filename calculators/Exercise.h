@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // An exercise as every front end sees it, without any window: its operands in the order they are
 // typed, its results in the order the dialog shows them, and its arithmetic with the working it
@@ -64,6 +66,14 @@ struct Exercise
     std::span<const OperandSpec> operands; // in the order they are typed: the dialog's tab order
     // The signed operands in typing order, one for each of operands; fills working anew.
     void (*solve)(std::span<const double> operands, Working& working);
+    // The working's words that belong to this exercise alone (calculators/WorkingText.h): the
+    // exercise as typed, one line each, from the operands' texts with their signs as typed
+    // ("−3", and "−0" for "--" on a zero); and what the working says after its values, from the
+    // signed operands and what solve gave. Either may be left out.
+    void (*statement)(std::span<const std::string> operands,
+                      std::vector<std::string>& lines) = nullptr;
+    void (*explain)(std::span<const double> operands, const Working& working,
+                    std::vector<std::string>& lines) = nullptr;
 };
 
 // Every exercise, in the order of the program's menu.

@@ -1,6 +1,7 @@
 #include "calculators/Power.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/WorkingText.h"
 
 #include "numbers/SignedValue.h"
 
@@ -47,6 +48,17 @@ void Solve(std::span<const double> v, Working& working)
     working.AddResult("K", "A^n", Power(v[0], v[1]));
 }
 
+// A negative base or exponent in parentheses: "(−2)^3", "2^(−2)".
+std::string Parenthesised(const std::string& operand)
+{
+    return operand.starts_with("−") ? "(" + operand + ")" : operand;
+}
+
+void Statement(std::span<const std::string> v, std::vector<std::string>& lines)
+{
+    lines.push_back("Степень: " + Parenthesised(v[0]) + "^" + Parenthesised(v[1]));
+}
+
 } // namespace
 
-const Exercise kPowerExercise = {"power", "Возведение в степень", kOperands, Solve};
+const Exercise kPowerExercise = {"power", "Возведение в степень", kOperands, Solve, Statement};

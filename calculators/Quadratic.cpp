@@ -1,6 +1,7 @@
 #include "calculators/Quadratic.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
 
 #include <cmath>
@@ -44,6 +45,33 @@ void Solve(std::span<const double> v, Working& working)
     working.AddResult("X2", "(−B − √D) / (2·A)", roots.x2);
 }
 
+void Statement(std::span<const std::string> v, std::vector<std::string>& lines)
+{
+    std::string line = "Уравнение: ";
+    AppendTerm(line, v[0], "x²", true);
+    AppendTerm(line, v[1], "x", false);
+    AppendTerm(line, v[2], "", false);
+    line += " = 0";
+    lines.push_back(std::move(line));
+}
+
+// Where the message stands, the roots the calculator does not give: the complex pair. Where A is
+// 0, why the roots came out as they did.
+void Explain(std::span<const double> v, const Working& working, std::vector<std::string>& lines)
+{
+    const double a = v[0], b = v[1];
+    const double d = working.Steps()[0].value;
+    if (d < 0) {
+        const double re = (-b) / (2 * a);
+        const double im = std::sqrt(-d) / (2 * a);
+        lines.push_back("X1,2 = −B/(2·A) ± i·√(−D)/(2·A) = " + FormulaNumber(re) + " ± " +
+                        FormulaNumber(std::fabs(im)) + "·i");
+    }
+    if (a == 0)
+        lines.emplace_back("При A = 0 уравнение не квадратное: знаменатель 2·A равен 0.");
+}
+
 } // namespace
 
-const Exercise kQuadraticExercise = {"quadratic", "Квадратное", kOperands, Solve};
+const Exercise kQuadraticExercise = {"quadratic", "Квадратное", kOperands,
+                                     Solve,       Statement,    Explain};

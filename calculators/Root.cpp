@@ -1,6 +1,7 @@
 #include "calculators/Root.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/WorkingText.h"
 
 #include "calculators/Power.h"
 
@@ -31,6 +32,26 @@ void Solve(std::span<const double> v, Working& working)
     working.AddResult("K", "M^(1/N)", k);
 }
 
+void Statement(std::span<const std::string> v, std::vector<std::string>& lines)
+{
+    lines.push_back("Корень степени " + v[1] + " из " + v[0]);
+}
+
+// A degree of 0 gives no message, only a result that needs saying why.
+void Explain(std::span<const double> v, const Working&, std::vector<std::string>& lines)
+{
+    const double m = v[0], n = v[1];
+    if (n != 0)
+        return;
+    const std::string why = "Корня степени 0 не бывает: показатель 1/0 бесконечен, и ";
+    if (m > 1)
+        lines.push_back(why + "M > 1 в бесконечной степени даёт бесконечность.");
+    else if (m < 1)
+        lines.push_back(why + "M < 1 в бесконечной степени даёт 0.");
+    else if (m == 1)
+        lines.push_back(why + "1 в бесконечной степени не определено.");
+}
+
 } // namespace
 
-const Exercise kRootExercise = {"root", "Извлечение корня", kOperands, Solve};
+const Exercise kRootExercise = {"root", "Извлечение корня", kOperands, Solve, Statement, Explain};

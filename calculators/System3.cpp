@@ -1,6 +1,7 @@
 #include "calculators/System3.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
 
 #include <cmath>
@@ -86,6 +87,19 @@ void Solve(std::span<const double> v, Working& working)
     working.AddResult("Z", "Dz / D", s.z);
 }
 
+constexpr std::string_view kUnknowns[] = {"x", "y", "z"};
+
+void Statement(std::span<const std::string> v, std::vector<std::string>& lines)
+{
+    AppendSystemLines(v, kUnknowns, lines);
+}
+
+void Explain(std::span<const double>, const Working& working, std::vector<std::string>& lines)
+{
+    AppendCramerNote(working, lines);
+}
+
 } // namespace
 
-const Exercise kSystem3Exercise = {"system3", "С 3-мя неизвестными", kOperands, Solve};
+const Exercise kSystem3Exercise = {"system3", "С 3-мя неизвестными", kOperands, Solve, Statement,
+                                   Explain};

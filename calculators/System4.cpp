@@ -1,6 +1,7 @@
 #include "calculators/System4.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
 
 #include <cmath>
@@ -113,6 +114,19 @@ void Solve(std::span<const double> v, Working& working)
     working.AddResult("M", "Dm / D", s.m);
 }
 
+constexpr std::string_view kUnknowns[] = {"x", "y", "z", "m"};
+
+void Statement(std::span<const std::string> v, std::vector<std::string>& lines)
+{
+    AppendSystemLines(v, kUnknowns, lines);
+}
+
+void Explain(std::span<const double>, const Working& working, std::vector<std::string>& lines)
+{
+    AppendCramerNote(working, lines);
+}
+
 } // namespace
 
-const Exercise kSystem4Exercise = {"system4", "С 4-мя неизвестными", kOperands, Solve};
+const Exercise kSystem4Exercise = {"system4", "С 4-мя неизвестными", kOperands, Solve, Statement,
+                                   Explain};

@@ -270,7 +270,33 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return WindowProc(message, wParam, lParam);
 }
 
+void CWnd::AddWatcher(CWndWatcher* pWatcher)
+{
+    m_watchers.push_back(pWatcher);
+}
+
+void CWnd::RemoveWatcher(CWndWatcher* pWatcher)
+{
+    std::erase(m_watchers, pWatcher);
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_watchers.empty())
+        return Dispatch(message, wParam, lParam);
+    // A copy: a handler may add or remove a watcher while the message is on its way.
+    const std::vector<CWndWatcher*> watchers = m_watchers;
+    for (CWndWatcher* watcher : watchers) {
+        if (watcher->OnWatchedMessage(this, message, wParam, lParam))
+            return 0;
+    }
+    const LRESULT result = Dispatch(message, wParam, lParam);
+    for (CWndWatcher* watcher : watchers)
+        watcher->OnMessageHandled(this, message, wParam, lParam);
+    return result;
+}
+
+LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_COMMAND)
         return OnCommand(wParam, lParam);

@@ -10,6 +10,19 @@
 class QWidget;
 class CDataExchange;
 class CMenu;
+class CWnd;
+
+// Takes part in a window's messages beside the window's own handlers, without the window's class
+// knowing: the window offers each message to its watchers first, in the order they were added,
+// and one that returns TRUE has handled it; otherwise the window handles it and then tells every
+// watcher that it has.
+class CWndWatcher
+{
+public:
+    virtual ~CWndWatcher() = default;
+    virtual BOOL OnWatchedMessage(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    virtual void OnMessageHandled(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam) = 0;
+};
 
 struct CRect
 {
@@ -79,6 +92,10 @@ public:
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
+    // pWatcher sees this window's messages until it is removed; the window does not own it.
+    void AddWatcher(CWndWatcher* pWatcher);
+    void RemoveWatcher(CWndWatcher* pWatcher);
+
     // A message box owned by this window, with the caption given (the application title when
     // null). Returns the number of the button pressed.
     int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = MB_OK);
@@ -96,6 +113,7 @@ public:
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
 
+    // Offers the message to the watchers, then to the window's own handlers.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // A command or a control's notification. Notifications arriving while this window's data
     // exchange runs are discarded.
@@ -121,6 +139,8 @@ protected:
 private:
     // The accessible description: the announcement, if any, then the control's own.
     void ApplyAccessibleDescription();
+    // The window's own handling of a message, after its watchers have passed it on.
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
     CWnd* m_pDialog = nullptr; // for a control: the dialog it belongs to
     std::size_t m_nIndex = 0;  // for a control: its place in template order
@@ -129,6 +149,7 @@ private:
     std::vector<std::unique_ptr<CWnd>> m_controls;
     CMsgArgs* m_pCurrentMsg = nullptr;
     std::unique_ptr<CMenu> m_pSystemMenu;
+    std::vector<CWndWatcher*> m_watchers;
     CString m_strDescription;  // the control's own accessible description
     CString m_strAnnouncement; // read out in front of it while the control has the focus
 };

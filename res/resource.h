@@ -22,6 +22,8 @@ constexpr UINT IDB_BACKGROUND = 134;
 
 // The About item of the system menu.
 constexpr UINT IDM_ABOUTBOX = 0x0010;
+// A calculator's "Ход решения…" item of its system menu.
+constexpr UINT IDM_WORKING = 0x0020;
 
 // Menu commands.
 constexpr UINT ID_EXIT = 1000;
@@ -31,6 +33,10 @@ constexpr UINT ID_SYSTEM4 = 32773;
 constexpr UINT ID_POWER = 32774;
 constexpr UINT ID_ROOT = 32775;
 constexpr UINT ID_ABOUT = 32776;
+
+// A calculator's keys: Ctrl+R opens its "Ход решения" window, Ctrl+Shift+C copies its answer.
+constexpr UINT ID_WORKING = 32777;
+constexpr UINT ID_COPY_ANSWER = 32778;
 
 // The controls of the calculators, by what they hold.
 enum : int

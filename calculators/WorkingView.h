@@ -1,0 +1,87 @@
+#pragma once
+
+#include "calculators/Exercise.h"
+#include "calculators/WorkingText.h"
+#include "forms/Operands.h"
+#include "platform/Dialog.h"
+#include "platform/WorkingWindow.h"
+
+#include <string>
+#include <vector>
+
+// A calculator's "Ход решения": Ctrl+R and the item "Ход решения…" of its system menu open the
+// window, each "Ответ" redraws it, Ctrl+Shift+C puts the exercise and its results on the
+// clipboard. It watches the calculator's messages rather than taking a place in its message
+// map, so the calculator's own handlers, template and behaviour stay as they are; a calculator
+// only holds one, as a member made from its own tables (CWorkingViewOf).
+class CWorkingView : public CWndWatcher
+{
+public:
+    CWorkingView(CDialog& dlg, const Exercise& exercise);
+    ~CWorkingView() override;
+    CWorkingView(const CWorkingView&) = delete;
+    CWorkingView& operator=(const CWorkingView&) = delete;
+
+    // The window's text: the working of the last answer, or what to do before there is one.
+    std::string GetWorkingText() const;
+    // The exercise and its results as the clipboard gets them; empty before the first answer.
+    std::string GetAnswerText() const;
+    const CWorkingWindow& GetWindow() const { return m_window; }
+
+    BOOL OnWatchedMessage(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnMessageHandled(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    // The calculator's operands as its members now hold them, in the exercise's typing order.
+    virtual std::vector<TypedOperand> ReadOperands() const = 0;
+    // Whether a result field holds anything: after OK the quadratic calculator has none, and
+    // the working of its last answer then no longer belongs to what it shows.
+    virtual bool HasResults() const = 0;
+
+private:
+    void OnAnswered();
+    void OpenWindow();
+    void CopyAnswer();
+
+    CDialog& m_dlg;
+    const Exercise& m_exercise;
+    CWorkingWindow m_window;
+    bool m_bAnswered = false;
+    std::vector<TypedOperand> m_typed;
+    Working m_working;
+};
+
+template<class Dlg>
+class CWorkingViewOf final : public CWorkingView
+{
+public:
+    CWorkingViewOf(Dlg& dlg, const Exercise& exercise)
+        : CWorkingView(dlg, exercise), m_rDlg(dlg), m_rExercise(exercise)
+    {}
+
+protected:
+    std::vector<TypedOperand> ReadOperands() const override
+    {
+        // The dialog's table is in exchange order, the exercise's in typing order.
+        std::vector<TypedOperand> typed;
+        for (const OperandSpec& spec : m_rExercise.operands) {
+            for (const COperand<Dlg>& op : Dlg::kOperands) {
+                if (spec.name == op.name)
+                    typed.push_back({m_rDlg.*op.pMagnitude, op.pSign && m_rDlg.*op.pSign == 1});
+            }
+        }
+        return typed;
+    }
+    bool HasResults() const override
+    {
+        for (const CResultField<Dlg>& result : Dlg::kResults) {
+            if (!(m_rDlg.*result.pText).IsEmpty())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    const Dlg& m_rDlg;
+    const Exercise& m_rExercise;
+};

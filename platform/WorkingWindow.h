@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/String.h"
+
+#include <memory>
+
+class CWnd;
+class QWidget;
+
+// A calculator's "Ход решения" window: modeless, beside its owner, one read-only multi-line
+// text that a screen reader reads line by line, and a "Копировать" button that puts the whole
+// text on the clipboard. It belongs to its owner's window while that is open and closes with it;
+// the object keeps its text for the next opening.
+class CWorkingWindow
+{
+public:
+    CWorkingWindow();
+    ~CWorkingWindow();
+    CWorkingWindow(const CWorkingWindow&) = delete;
+    CWorkingWindow& operator=(const CWorkingWindow&) = delete;
+
+    // Opens the window beside pOwner's with the text last set, captioned, or, when it is open,
+    // brings it to the front. Nothing happens while pOwner has no window.
+    void Show(CWnd* pOwner, const char* lpszCaption);
+    // Replaces the text, lines separated by '\n'; an open window shows it at once.
+    void SetText(const char* lpszText);
+    const CString& GetText() const { return m_strText; }
+
+    BOOL IsWindowVisible() const;
+    // The toolkit window while it exists, otherwise null.
+    QWidget* GetSafeWidget() const;
+
+private:
+    struct Widgets;
+
+    void Create(QWidget* owner);
+    void ShowText();
+
+    CString m_strText;
+    std::unique_ptr<Widgets> m_pWidgets; // the toolkit's, each gone with its window
+};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/Power.h"
+#include "calculators/WorkingView.h"
 #include "forms/Operands.h"
 #include "platform/Dialog.h"
 
@@ -19,6 +21,8 @@ public:
     // The operands and the result, in table order; the exchange reads both signs first.
     static const COperand<CPowerDlg> kOperands[2];
     static const CResultField<CPowerDlg> kResults[1];
+    // Its "Ход решения" window with the keys and the system-menu item that open it.
+    CWorkingViewOf<CPowerDlg> m_working{*this, kPowerExercise};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

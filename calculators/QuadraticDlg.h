@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/Quadratic.h"
+#include "calculators/WorkingView.h"
 #include "forms/Operands.h"
 #include "platform/Dialog.h"
 
@@ -23,6 +24,8 @@ public:
     // The operands and the results, in the order the form is exchanged.
     static const COperand<CQuadraticDlg> kOperands[3];
     static const CResultField<CQuadraticDlg> kResults[2];
+    // Its "Ход решения" window with the keys and the system-menu item that open it.
+    CWorkingViewOf<CQuadraticDlg> m_working{*this, kQuadraticExercise};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/Root.h"
+#include "calculators/WorkingView.h"
 #include "forms/Operands.h"
 #include "platform/Dialog.h"
 
@@ -19,6 +21,8 @@ public:
     // of N last.
     static const COperand<CRootDlg> kOperands[2];
     static const CResultField<CRootDlg> kResults[1];
+    // Its "Ход решения" window with the keys and the system-menu item that open it.
+    CWorkingViewOf<CRootDlg> m_working{*this, kRootExercise};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

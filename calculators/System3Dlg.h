@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/System3.h"
+#include "calculators/WorkingView.h"
 #include "forms/Operands.h"
 #include "platform/Dialog.h"
 
@@ -44,6 +45,8 @@ public:
     // by row, then the constants. It is not the tab order, which runs down the columns.
     static const COperand<CSystem3Dlg> kOperands[12];
     static const CResultField<CSystem3Dlg> kResults[4];
+    // Its "Ход решения" window with the keys and the system-menu item that open it.
+    CWorkingViewOf<CSystem3Dlg> m_working{*this, kSystem3Exercise};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/System4.h"
+#include "calculators/WorkingView.h"
 #include "forms/Operands.h"
 #include "platform/Dialog.h"
 
@@ -61,6 +62,8 @@ public:
     // by row, then the constants; the result of M comes first. Neither is the tab order.
     static const COperand<CSystem4Dlg> kOperands[20];
     static const CResultField<CSystem4Dlg> kResults[5];
+    // Its "Ход решения" window with the keys and the system-menu item that open it.
+    CWorkingViewOf<CSystem4Dlg> m_working{*this, kSystem4Exercise};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,0 +1,264 @@
+// Every calculator's "Ход решения" window as a user reaches it: Ctrl+R or the system-menu item
+// opens it, each "Ответ" redraws it, Esc on the calculator closes both, Ctrl+Shift+C and
+// "Копировать" put the answer and the working on the clipboard.
+
+#include "calculators/QuadraticDlg.h"
+#include "calculators/WorkingText.h"
+#include "platform/Menu.h"
+#include "res/resource.h"
+#include "tests/calculators/Calculators.h"
+#include "tests/support/GuiTest.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+using namespace talvane::test;
+
+// The calculator's working window while it is open, or null.
+QWidget* workingWindow(const CDialog& dlg)
+{
+    for (QWidget* child : dlg.GetSafeWidget()->findChildren<QWidget*>()) {
+        if (child->isWindow() && child->isVisible() && child->findChild<QPlainTextEdit*>())
+            return child;
+    }
+    return nullptr;
+}
+
+QString workingText(const CDialog& dlg)
+{
+    QWidget* window = workingWindow(dlg);
+    EXPECT_NE(window, nullptr) << "no working window";
+    return window ? window->findChild<QPlainTextEdit*>()->toPlainText() : QString();
+}
+
+// The operands typed as a user types them, in the exercise's order: "-3" is 3 with "--".
+void typeExercise(const Calculator& c, CDialog& dlg, const std::vector<std::string>& operands)
+{
+    const Exercise& exercise = *FindExercise(c.name);
+    ASSERT_EQ(exercise.operands.size(), operands.size());
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        const auto op = std::find_if(c.operands.begin(), c.operands.end(), [&](const auto& o) {
+            return o.name == exercise.operands[i].name;
+        });
+        ASSERT_NE(op, c.operands.end());
+        enterSigned(dlg, op->field, op->sign ? op->plus : 0, QString::fromStdString(operands[i]));
+    }
+}
+
+struct WindowCase
+{
+    std::string calculator;
+    std::vector<std::string> operands;
+    QString working; // the window's whole text after "Ответ"
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os)
+{
+    *os << c.calculator;
+}
+
+// clang-format off
+const WindowCase kWindowCases[] = {
+    {"quadratic", {"1", "-3", "2"},
+     "Уравнение: 1·x² − 3·x + 2 = 0\n"
+     "D = B² − 4·A·C = (−3)² − 4·1·2 = 1\n"
+     "√D = √1 = 1\n"
+     "X1 = (−B + √D) / (2·A) = (−(−3) + 1) / (2·1) = 2\n"
+     "X2 = (−B − √D) / (2·A) = (−(−3) − 1) / (2·1) = 1"},
+    {"power", {"0", "-2"},
+     "Степень: 0^(−2)\n"
+     "K = A^n = 0^(−2) = 1.#INF"},
+    {"root", {"5", "0"},
+     "Корень степени 0 из 5\n"
+     "1/N = 1/0 = 1.#INF\n"
+     "K = M^(1/N) = 5^(1.#INF) = 1.#INF\n"
+     "Корня степени 0 не бывает: показатель 1/0 бесконечен, и M > 1 в бесконечной степени даёт бесконечность."},
+    // The rows as typed, although the dialog's own table holds the constants last.
+    {"system3", {"3", "0", "0", "1",  "0", "3", "0", "2",  "0", "0", "3", "-1"},
+     "Система уравнений:\n"
+     "3·x + 0·y + 0·z = 1\n"
+     "0·x + 3·y + 0·z = 2\n"
+     "0·x + 0·y + 3·z = −1\n"
+     "D = 27\n"
+     "Dx (столбец x заменён свободными членами) = 9\n"
+     "Dy (столбец y заменён свободными членами) = 18\n"
+     "Dz (столбец z заменён свободными членами) = −9\n"
+     "X = Dx / D = 9 / 27 = 0.333333\n"
+     "Y = Dy / D = 18 / 27 = 0.666667\n"
+     "Z = Dz / D = (−9) / 27 = −0.333333"},
+    {"system4", {"1", "2", "3", "4", "1",  "5", "6", "7", "8", "2",  "9", "10", "11", "12", "3",  "13", "14", "15", "16", "4"},
+     "Система уравнений:\n"
+     "1·x + 2·y + 3·z + 4·m = 1\n"
+     "5·x + 6·y + 7·z + 8·m = 2\n"
+     "9·x + 10·y + 11·z + 12·m = 3\n"
+     "13·x + 14·y + 15·z + 16·m = 4\n"
+     "D = 0\n"
+     "Определитель равен нулю!\n"
+     "Правило Крамера неприменимо: при D = 0 у системы нет единственного решения."},
+};
+// clang-format on
+
+const Calculator& calculatorNamed(const std::string& name)
+{
+    for (const Calculator& c : calculators()) {
+        if (c.name == name)
+            return c;
+    }
+    ADD_FAILURE() << "no calculator " << name;
+    return calculators().front();
+}
+
+class WorkingWindowTest : public ::testing::TestWithParam<WindowCase>
+{};
+
+TEST_P(WorkingWindowTest, CtrlROpensItAndEachAnswerRedrawsItAndItClosesWithItsCalculator)
+{
+    const WindowCase& w = GetParam();
+    const Calculator& c = calculatorNamed(w.calculator);
+    const std::unique_ptr<CDialog> dlg = c.make();
+    setSignsToPlus(c, *dlg);
+    MessageBoxLog boxes;
+    QPointer<QWidget> opened;
+    runModal(*dlg, [&] {
+        EXPECT_EQ(workingWindow(*dlg), nullptr) << "it opens only when asked";
+        pressKey(*dlg, Qt::Key_R, Qt::ControlModifier);
+        opened = workingWindow(*dlg);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->windowTitle(), "Ход решения — " + dlg->GetSafeWidget()->windowTitle());
+        EXPECT_EQ(workingText(*dlg), QString::fromUtf8(kWorkingHint));
+
+        // Back in the calculator, the window follows what it answers.
+        activate(dlg->GetSafeWidget());
+        typeExercise(c, *dlg, w.operands);
+        EXPECT_EQ(workingText(*dlg), QString::fromUtf8(kWorkingHint)) << "typing is no answer";
+        click(button(*dlg, IDC_ANSWER));
+        EXPECT_EQ(workingText(*dlg), w.working);
+        // Every result field's text is in it, as the field shows it.
+        for (const ResultView& result : c.results) {
+            const QString shown = edit(*dlg, result.field)->text().replace(u'-', u'−');
+            EXPECT_TRUE(shown.isEmpty() || workingText(*dlg).contains(shown)) << result.name;
+        }
+
+        pressKey(*dlg, Qt::Key_Escape);
+        EXPECT_FALSE(dlg->GetSafeWidget()->isVisible());
+    });
+    EXPECT_TRUE(opened.isNull()) << "closed with its calculator";
+    EXPECT_TRUE(boxes.texts().empty());
+
+    // Reopened, the calculator shows its last exercise, and so does the window.
+    runModal(*dlg, [&] {
+        pressKey(*dlg, Qt::Key_R, Qt::ControlModifier);
+        EXPECT_EQ(workingText(*dlg), w.working);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculators, WorkingWindowTest, ::testing::ValuesIn(kWindowCases),
+                         [](const auto& info) { return info.param.calculator; });
+
+class QuadraticWorkingTest : public ::testing::Test
+{
+protected:
+    QuadraticWorkingTest() { SetSignsToPlus(m_dlg, CQuadraticDlg::kOperands); }
+
+    void answer(const std::vector<std::string>& operands)
+    {
+        typeExercise(calculatorNamed("quadratic"), m_dlg, operands);
+        click(button(m_dlg, IDC_ANSWER));
+    }
+
+    CQuadraticDlg m_dlg;
+    MessageBoxLog m_boxes;
+};
+
+TEST_F(QuadraticWorkingTest, TheSystemMenuItemOpensItThroughTheMenu)
+{
+    runModal(m_dlg, [&] {
+        CMenu* menu = m_dlg.GetSystemMenu(FALSE);
+        ASSERT_NE(menu, nullptr);
+        const std::vector<CMenu::Item>& items = menu->GetItems();
+        ASSERT_EQ(items.size(), 5u);
+        // The window manager's items stay first, as they were.
+        EXPECT_EQ(items[0].text, "&Restore");
+        EXPECT_EQ(items[1].text, "&Move");
+        EXPECT_EQ(items[2].text, "&Close\tAlt+F4");
+        EXPECT_EQ(items[3].nFlags, MF_SEPARATOR);
+        EXPECT_EQ(items[4].nID, UINT{IDM_WORKING});
+        EXPECT_EQ(items[4].text, "Ход решения…\tCtrl+R");
+
+        // A right click on the calculator shows the menu; its last item opens the window.
+        whenModal([&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->actions().back()->text(), "Ход решения…\tCtrl+R");
+            popup->setActiveAction(popup->actions().back());
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        QWidget* client = m_dlg.GetSafeClientWidget();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                client->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(client, &click);
+        ASSERT_NE(workingWindow(m_dlg), nullptr);
+        EXPECT_EQ(workingText(m_dlg), QString::fromUtf8(kWorkingHint));
+        // Asked again, the same window comes forward.
+        QWidget* first = workingWindow(m_dlg);
+        m_dlg.SendMessage(WM_SYSCOMMAND, IDM_WORKING, 0);
+        EXPECT_EQ(workingWindow(m_dlg), first);
+    });
+    // The next opening's menu has the item once, not twice.
+    runModal(m_dlg, [&] { EXPECT_EQ(m_dlg.GetSystemMenu(FALSE)->GetItems().size(), 5u); });
+}
+
+TEST_F(QuadraticWorkingTest, CtrlShiftCCopiesTheAnswerAndTheButtonTheWholeWorking)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    runModal(m_dlg, [&] {
+        // Before an answer there is nothing to copy, and the clipboard keeps what it had.
+        clipboard->setText("до того");
+        pressKey(m_dlg, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(clipboard->text(), "до того");
+
+        answer({"1", "-3", "2"});
+        QLineEdit* a = edit(m_dlg, IDC_A);
+        a->setFocus();
+        pressKey(m_dlg, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(clipboard->text(), "Уравнение: 1·x² − 3·x + 2 = 0\nX1 = 2\nX2 = 1\n");
+        EXPECT_EQ(a->text(), "1") << "the field never sees the keys";
+
+        answer({"1", "2", "5"});
+        pressKey(m_dlg, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(clipboard->text(), "Уравнение: 1·x² + 2·x + 5 = 0\nДискриминант меньше нуля!\n");
+
+        pressKey(m_dlg, Qt::Key_R, Qt::ControlModifier);
+        QWidget* window = workingWindow(m_dlg);
+        ASSERT_NE(window, nullptr);
+        click(window->findChild<QPushButton*>());
+        EXPECT_EQ(clipboard->text(), "Уравнение: 1·x² + 2·x + 5 = 0\n"
+                                     "D = B² − 4·A·C = 2² − 4·1·5 = −16\n"
+                                     "Дискриминант меньше нуля!\n"
+                                     "X1,2 = −B/(2·A) ± i·√(−D)/(2·A) = −1 ± 2·i\n");
+        // The dialog's fields keep the message.
+        EXPECT_EQ(edit(m_dlg, IDC_X1)->text(), "Дискриминант меньше нуля!");
+    });
+    EXPECT_TRUE(m_boxes.texts().empty());
+}
+
+TEST_F(QuadraticWorkingTest, AfterOKTheWorkingOfTheClearedAnswerIsGone)
+{
+    const INT_PTR result = runModal(m_dlg, [&] {
+        answer({"1", "-3", "2"});
+        click(button(m_dlg, IDOK)); // OK clears the results, then closes
+    });
+    EXPECT_EQ(result, IDOK);
+    runModal(m_dlg, [&] {
+        pressKey(m_dlg, Qt::Key_R, Qt::ControlModifier);
+        EXPECT_EQ(workingText(m_dlg), QString::fromUtf8(kWorkingHint));
+    });
+}
+
+} // namespace

@@ -8,6 +8,7 @@ endif()
 find_program(TALVANE_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
 set(TALVANE_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine/prefix)
 set(TALVANE_WINE_PREFIX_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/wine-prefix.sh)
+set(TALVANE_WINE_FONTCONFIG ${PROJECT_SOURCE_DIR}/cmake/wine-fonts.conf)
 
 # The folders of the DLLs the programs load, as Wine's drive Z: shows the build machine's root:
 # Qt's, and the compiler's C++ runtime, libgcc and winpthreads.
@@ -45,6 +46,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
 add_custom_command(OUTPUT ${TALVANE_WINE_PREFIX}/.talvane-ready
   COMMAND ${CMAKE_COMMAND} -E env TALVANE_WINE=${TALVANE_WINE}
           ${TALVANE_WINE_PREFIX_SCRIPT} ${TALVANE_WINE_PREFIX} null
+  DEPENDS ${TALVANE_WINE_PREFIX_SCRIPT} ${TALVANE_WINE_FONTCONFIG}
   COMMENT "Making the Wine prefix for the tests")
 add_custom_target(wine_prefix ALL DEPENDS ${TALVANE_WINE_PREFIX}/.talvane-ready)
 

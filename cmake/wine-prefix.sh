@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Makes a private Wine prefix for running what this build made, once; later calls return at
 # once. The graphics driver is "null" for programs on Qt's offscreen platform (no display at
-# all) or "x11" for the windows platform on an X display. Debian's Wine does not find its own
-# fonts, so they are copied into the prefix's font folder.
+# all) or "x11" for the windows platform on an X display.
+#
+# Fonts: Debian's Wine does not find its own, so they are copied into the prefix's font folder:
+# its .ttf files for Qt's offscreen platform, which reads that folder itself (ms_sans_serif.ttf
+# among them, the classic dialog face), and, for Wine's GDI, which leaves out such bitmap-only
+# .ttf files, the classic face as Windows has it: sserife.fon, MS Sans Serif at 96 dpi, which
+# GDI takes from the registry's font list. The machine's own fonts are kept out: every Wine
+# process of the build reads wine-fonts.conf beside this script, a font configuration without
+# a font folder.
 #
 #   wine-prefix.sh PREFIX null|x11
 set -euo pipefail
@@ -15,12 +22,16 @@ mkdir -p "$(dirname "$prefix")"
 # Tests started in parallel wait here for the one that makes the prefix.
 exec 8>"$prefix.lock"
 flock 8
-if [ -f "$prefix/.talvane-ready" ]; then
+# A prefix made by another version of this recipe is made afresh.
+here=$(cd "$(dirname "$0")" && pwd)
+recipe=$(cat "$here/wine-prefix.sh" "$here/wine-fonts.conf" | sha256sum | cut -c1-16)
+if [ "$(cat "$prefix/.talvane-ready" 2>/dev/null)" = "$recipe" ]; then
   exit 0
 fi
 rm -rf "$prefix"
 export WINEPREFIX=$prefix
 export WINEDEBUG=-all
+export FONTCONFIG_FILE=$here/wine-fonts.conf
 # No Mono or Gecko installer prompts, no menu entries on the build machine's desktop.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 if [ "$driver" = null ]; then
@@ -29,5 +40,9 @@ fi
 "$wine" wineboot --init >/dev/null 2>&1
 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$driver" /f >/dev/null 2>&1
 "$wineserver" -w
-cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/"
-touch "$prefix/.talvane-ready"
+cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/sserife.fon "$prefix/drive_c/windows/Fonts/"
+# Wine names the file by the locale's code page (sserifer.fon for Cyrillic); this one it is.
+"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+  /v 'MS Sans Serif' /d sserife.fon /f >/dev/null 2>&1
+"$wineserver" -w
+echo "$recipe" >"$prefix/.talvane-ready"

@@ -56,7 +56,7 @@ stage "packages"
 scripts/install-deps.sh \
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 \
   wine64 fonts-wine nsis xvfb \
-  dpkg-dev ninja-build perl xz-utils
+  dpkg-dev ninja-build patch perl xz-utils
 
 # Qt's source comes from Debian's archive, which needs a deb-src entry for the suites the system
 # already uses.
@@ -102,13 +102,16 @@ qt_configure=(
   -GNinja
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
-# The key changes with the Qt release, the Debian revision, the configure line and the
-# toolchain file's content, so that a changed recipe builds a new Qt beside the old one; where
-# the work tree lies does not matter.
+# Fixes of this project's own to Qt's source, applied in name order (see each file's head).
+qt_patches=("$root"/packaging/windows/qt-patches/*.patch)
+# The key changes with the Qt release, the Debian revision, the configure line, the toolchain
+# file's content and the patches, so that a changed recipe builds a new Qt beside the old one;
+# where the work tree lies does not matter.
 key=$( (
   echo "$debian_version"
   printf '%s\n' "${qt_configure[@]}"
   cat "$toolchain"
+  cat "${qt_patches[@]}"
 ) | sha256sum | cut -c1-12)
 qt_prefix=$cache/qt-$qt_version-win64-$key
 
@@ -131,12 +134,21 @@ else
     fi
     touch "$source_dir/.complete"
   fi
-  qt_source=$(find "$source_dir" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+  pristine=$(find "$source_dir" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
   build_dir=$cache/qt-build-$key
   log=$cache/qt-$qt_version-win64-$key.log
-  rm -rf "$build_dir" "$qt_prefix"
+  # The patches go into a copy of the source made of hard links: patch writes each file it
+  # changes anew, so the kept source stays as Debian ships it.
+  qt_source=$cache/qt-source-$key
+  rm -rf "$build_dir" "$qt_prefix" "$qt_source"
   mkdir -p "$build_dir"
+  stage "patching a copy of Qt's source"
+  cp -al "$pristine" "$qt_source"
+  for patch in "${qt_patches[@]}"; do
+    echo "   ${patch#"$root"/}"
+    patch -d "$qt_source" -p1 --quiet --forward <"$patch"
+  done
   stage "configuring Qt $qt_version for Windows (log: $log)"
   cp "$toolchain" "$qt_prefix.toolchain.cmake"
   if ! (cd "$build_dir" && "$qt_source/configure" -prefix "$qt_prefix" "${qt_configure[@]}" \
@@ -169,7 +181,7 @@ else
   stage "installing Qt into $qt_prefix"
   cmake --install "$build_dir" >>"$log" 2>&1
   touch "$qt_prefix/.complete"
-  rm -rf "$build_dir"
+  rm -rf "$build_dir" "$qt_source"
 fi
 
 if [ "$qt_only" -eq 1 ]; then

@@ -24,6 +24,8 @@ rm -rf "$work"
 mkdir -p "$work"
 export WINEPREFIX=$work/prefix
 export WINEDEBUG=-all
+# The prefix's fonts alone (cmake/wine-prefix.sh): none of the machine's reach Wine's GDI.
+export FONTCONFIG_FILE=$here/../../cmake/wine-fonts.conf
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # The installed program finds everything in its own folder: nothing of the build's reaches it.
 unset WINEPATH
@@ -85,9 +87,10 @@ fi
 echo "Installed into $folder"
 
 if [ -f "$folder/Talvane.exe" ]; then
-  # The main window: its caption, and 196 x 9 dialog units of the classic face below the menu
-  # bar, 294 x 15 pixels. In Qt the menu bar is part of the client area: one line of the 13-pixel
-  # face and its margins (17 pixels here).
+  # The main window: its caption, and 196 x 9 dialog units of the classic face (the prefix's
+  # sserife.fon, base units 6 x 13) below the menu bar, 294 x 15 pixels. In Qt the menu bar is
+  # part of the client area: one line of text and its margins (18 pixels here, the Russian
+  # texts drawn in Tahoma, since the bitmap face has no Cyrillic).
   (cd "$folder" && exec "$wine" 'C:\Program Files\Talvane\Talvane.exe') &
   program=$!
   if "$wine" "$probe" "Zorvik  Version 3.0" 294 30 40; then

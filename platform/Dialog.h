@@ -2,8 +2,6 @@
 
 #include "platform/Wnd.h"
 
-#include <memory>
-
 namespace talvane {
 class DialogWindow;
 }
@@ -40,11 +38,19 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    class CModalRun;
+
     void BuildWindow(const DialogTemplate& tmpl, QWidget* owner);
+    // Lets go of the window once it is gone: the dialog has no window and no controls from
+    // then on. The controls themselves go when the run ends.
+    void ForgetWindow();
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
     int m_nModalResult = -1;
     bool m_bEnded = false;
-    std::unique_ptr<talvane::DialogWindow> m_pWindow;
+    // The window while DoModal runs. The run owns it and deletes it at its end; should the
+    // toolkit delete it first, with its owner's window, the dialog forgets it there and then
+    // and the run finds nothing left to delete.
+    talvane::DialogWindow* m_pWindow = nullptr;
 };

@@ -63,7 +63,7 @@ Calculator describe(std::string name, UINT templateId)
         const auto pMagnitude = op.pMagnitude;
         const auto pSign = op.pSign;
         c.operands.push_back(
-            {op.name, op.nIDField, op.nIDPlus, op.dMax,
+            {op.name, op.nIDField, op.nIDPlus, OperandMax(op),
              [pMagnitude](CDialog& d) -> double& { return static_cast<Dlg&>(d).*pMagnitude; },
              pSign ? std::function<int*(CDialog&)>(
                          [pSign](CDialog& d) { return &(static_cast<Dlg&>(d).*pSign); })

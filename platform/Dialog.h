@@ -15,7 +15,8 @@ public:
     ~CDialog() override;
 
     // Creates the window, runs OnInitDialog and the modal loop, destroys the window and returns
-    // the result given to EndDialog; -1 when the window could not be created.
+    // the result given to EndDialog; -1 when the window could not be created, or went with its
+    // owner's window before the dialog was ended.
     virtual INT_PTR DoModal();
     // Ends the modal loop with nResult.
     void EndDialog(int nResult);

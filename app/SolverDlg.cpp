@@ -22,9 +22,12 @@ CIconOrigin IconOrigin(const CRect& client, int cxIcon, int cyIcon)
     return {(client.Width() - cxIcon + 1) / 2, (client.Height() - cyIcon + 1) / 2};
 }
 
-CSolverDlg::CSolverDlg(CWnd* pParent)
-    : CDialog(IDD_MAIN_DIALOG, pParent), m_hIcon(AfxLoadIcon(IDR_MAINFRAME))
-{}
+CSolverDlg::CSolverDlg(CWnd* pParent) : CDialog(IDD_MAIN_DIALOG, pParent)
+{
+    for (std::size_t i = 0; i < std::size(kCalculators); ++i)
+        m_calculators[i] = kCalculators[i].pfnCreate();
+    m_hIcon = AfxLoadIcon(IDR_MAINFRAME);
+}
 
 CSolverDlg::~CSolverDlg() = default;
 
@@ -38,13 +41,9 @@ BEGIN_MESSAGE_MAP(CSolverDlg, CDialog)
     ON_WM_SYSCOMMAND()
     ON_WM_PAINT()
     ON_WM_QUERYDRAGICON()
-    ON_COMMAND(ID_ABOUT,     OnAbout)
-    ON_COMMAND(ID_EXIT,      OnExit)
-    ON_COMMAND(ID_QUADRATIC, OnQuadratic)
-    ON_COMMAND(ID_POWER,     OnPower)
-    ON_COMMAND(ID_ROOT,      OnRoot)
-    ON_COMMAND(ID_SYSTEM3,   OnSystem3)
-    ON_COMMAND(ID_SYSTEM4,   OnSystem4)
+    ON_COMMAND(ID_ABOUT, OnAbout)
+    ON_COMMAND(ID_EXIT,  OnExit)
+    ON_COMMAND_RANGE(kFirstCalculatorCommand, kLastCalculatorCommand, OnCalculator)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -65,11 +64,8 @@ BOOL CSolverDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
 
     // Every sign pair of every calculator first shows "+".
-    SetSignsToPlus(m_dlgQuadratic, CQuadraticDlg::kOperands);
-    SetSignsToPlus(m_dlgPower, CPowerDlg::kOperands);
-    SetSignsToPlus(m_dlgRoot, CRootDlg::kOperands);
-    SetSignsToPlus(m_dlgSystem3, CSystem3Dlg::kOperands);
-    SetSignsToPlus(m_dlgSystem4, CSystem4Dlg::kOperands);
+    for (std::size_t i = 0; i < std::size(kCalculators); ++i)
+        kCalculators[i].pfnSetFirstSigns(*m_calculators[i]);
 
     return TRUE;
 }
@@ -126,27 +122,14 @@ void CSolverDlg::OnExit()
         OnOK();
 }
 
-void CSolverDlg::OnQuadratic()
+CDialog* CSolverDlg::GetCalculator(UINT nIDCommand) const
 {
-    m_dlgQuadratic.DoModal();
+    const int row = FindCalculatorRow(nIDCommand);
+    return row < 0 ? nullptr : m_calculators[static_cast<std::size_t>(row)].get();
 }
 
-void CSolverDlg::OnPower()
+void CSolverDlg::OnCalculator(UINT nID)
 {
-    m_dlgPower.DoModal();
-}
-
-void CSolverDlg::OnRoot()
-{
-    m_dlgRoot.DoModal();
-}
-
-void CSolverDlg::OnSystem3()
-{
-    m_dlgSystem3.DoModal();
-}
-
-void CSolverDlg::OnSystem4()
-{
-    m_dlgSystem4.DoModal();
+    if (CDialog* calculator = GetCalculator(nID))
+        calculator->DoModal();
 }

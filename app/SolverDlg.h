@@ -1,11 +1,11 @@
 #pragma once
 
-#include "calculators/PowerDlg.h"
-#include "calculators/QuadraticDlg.h"
-#include "calculators/RootDlg.h"
-#include "calculators/System3Dlg.h"
-#include "calculators/System4Dlg.h"
+#include "app/Calculators.h"
+#include "platform/Dialog.h"
 #include "platform/Gdi.h"
+
+#include <array>
+#include <memory>
 
 // Where the icon of a minimised window goes: centred in the client area, halved in integer
 // arithmetic truncated toward zero (so never left of or above the client area by one).
@@ -16,20 +16,28 @@ struct CIconOrigin
 };
 CIconOrigin IconOrigin(const CRect& client, int cxIcon, int cyIcon);
 
-// The main window: a menu bar over a picture. It owns the calculators for the whole run, so
-// each reopens with its last exercise.
+// The main window: a menu bar over a picture. It owns the calculators of the calculators' table
+// for the whole run, so each reopens with its last exercise, and opens them from its menu.
 class CSolverDlg : public CDialog
 {
 public:
     explicit CSolverDlg(CWnd* pParent = nullptr);
     ~CSolverDlg() override;
 
-    CQuadraticDlg m_dlgQuadratic;
-    CPowerDlg m_dlgPower;
-    CRootDlg m_dlgRoot;
-    CSystem3Dlg m_dlgSystem3;
-    CSystem4Dlg m_dlgSystem4;
-    HICON m_hIcon;
+    // The calculator that the menu command opens, or null for any other command.
+    CDialog* GetCalculator(UINT nIDCommand) const;
+    // The calculator of that class, or null when the table has none.
+    template<class Dlg>
+    Dlg* GetCalculator() const
+    {
+        for (std::size_t i = 0; i < std::size(kCalculators); ++i) {
+            if (kCalculators[i].pExercise == &Dlg::kExercise)
+                return static_cast<Dlg*>(m_calculators[i].get());
+        }
+        return nullptr;
+    }
+
+    HICON m_hIcon = nullptr;
 
     BOOL OnInitDialog() override;
 
@@ -41,11 +49,13 @@ protected:
     HCURSOR OnQueryDragIcon();
     void OnAbout();
     void OnExit();
-    void OnQuadratic();
-    void OnPower();
-    void OnRoot();
-    void OnSystem3();
-    void OnSystem4();
+    // A calculator's menu command: that calculator, modally.
+    void OnCalculator(UINT nID);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Row by row of the calculators' table, made after the dialog base and before the icon, and
+    // destroyed in the reverse order.
+    std::array<std::unique_ptr<CDialog>, std::size(kCalculators)> m_calculators;
 };

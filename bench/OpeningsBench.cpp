@@ -1,10 +1,10 @@
 // Memory kept per opening of a calculator: the program's own main window runs, and each
-// calculator is opened from its menu item and closed again, 10,000 times (or the count
-// given), one calculator after the other. At checkpoints it prints the anonymous resident memory
-// (RssAnon) and what the allocator holds for the program (mallinfo2: bytes in use, and the heap
-// it took from the system), then the growth per opening between the last two checkpoints: the
-// bytes in use say whether anything is kept; the heap and RssAnon show what the allocator makes
-// of it.
+// calculator of its table is opened from its menu item and closed again, 10,000 times (or the
+// count given), one calculator after the other. At checkpoints it prints the anonymous resident
+// memory (RssAnon) and what the allocator holds for the program (mallinfo2: bytes in use, and
+// the heap it took from the system), then the growth per opening between the last two
+// checkpoints: the bytes in use say whether anything is kept; the heap and RssAnon show what the
+// allocator makes of it.
 //
 //   openings_bench [openings per calculator]      (bench/openings.sh runs it on a real X display)
 
@@ -49,29 +49,19 @@ Sample Measure()
     return sample;
 }
 
-struct Calculator
+// The item of the main window's menu bar that opens the calculator: the one its description
+// names.
+QAction* MenuItem(const Exercise& calculator)
 {
-    const char* name;
-    const char* item; // its item in the main window's menu
-};
-
-constexpr Calculator kCalculators[] = {
-    {"quadratic", "Квадратное"},        {"power", "Возведение в степень"},
-    {"root", "Извлечение корня"},       {"system3", "С 3-мя неизвестными"},
-    {"system4", "С 4-мя неизвестными"},
-};
-
-// The menu item of the main window's menu bar with the text given.
-QAction* MenuItem(const char* text)
-{
+    const QString text = QString::fromUtf8(calculator.title.data(), calculator.title.size());
     const QMenuBar* bar = AfxGetMainWnd()->GetSafeWidget()->findChild<QMenuBar*>();
     for (QAction* title : bar ? bar->actions() : QList<QAction*>()) {
         for (QAction* item : title->menu() ? title->menu()->actions() : QList<QAction*>()) {
-            if (item->text() == QString::fromUtf8(text))
+            if (item->text() == text)
                 return item;
         }
     }
-    std::fprintf(stderr, "no menu item %s\n", text);
+    std::fprintf(stderr, "no menu item %s\n", text.toUtf8().constData());
     std::exit(1);
 }
 
@@ -91,12 +81,12 @@ public:
             static_cast<CDialog*>(AfxGetMainWnd())->EndDialog(IDCANCEL);
             return;
         }
-        const Calculator& calculator = kCalculators[m_nCalculator];
+        const Exercise& calculator = *kCalculators[m_nCalculator].pExercise;
         QTimer::singleShot(0, [] {
             if (CDialog* open = CDialog::GetActiveModal(); open && open != AfxGetMainWnd())
                 open->EndDialog(IDCANCEL);
         });
-        MenuItem(calculator.item)->trigger();
+        MenuItem(calculator)->trigger();
         ++m_nOpening;
         if (m_nOpening == m_checkpoints[m_nCheckpoint])
             Checkpoint(calculator);
@@ -104,16 +94,17 @@ public:
     }
 
 private:
-    void Checkpoint(const Calculator& calculator)
+    void Checkpoint(const Exercise& calculator)
     {
         const Sample now = Measure();
+        const std::string name(calculator.name);
         std::printf("%-10s %6d openings: RssAnon %6ld KB, in use %9zu B, heap %9zu B\n",
-                    calculator.name, m_nOpening, now.rssAnonKb, now.inUse, now.heap);
+                    name.c_str(), m_nOpening, now.rssAnonKb, now.inUse, now.heap);
         if (++m_nCheckpoint == std::size(m_checkpoints)) {
             const double n = m_nOpening - m_nLastAt;
             std::printf("%-10s growth per opening over the last %d: RssAnon %.1f B, in use %.1f B, "
                         "heap %.1f B\n",
-                        calculator.name, m_nOpening - m_nLastAt,
+                        name.c_str(), m_nOpening - m_nLastAt,
                         (now.rssAnonKb - m_last.rssAnonKb) * 1024.0 / n,
                         (static_cast<double>(now.inUse) - static_cast<double>(m_last.inUse)) / n,
                         (static_cast<double>(now.heap) - static_cast<double>(m_last.heap)) / n);

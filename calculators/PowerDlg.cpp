@@ -1,16 +1,13 @@
 #include "calculators/PowerDlg.h"
 
-#include "calculators/Conventions.h"
-#include "calculators/Power.h"
 #include "numbers/ResultText.h"
-#include "numbers/SignedValue.h"
 #include "res/resource.h"
 
 // clang-format off
 const COperand<CPowerDlg> CPowerDlg::kOperands[2] = {
-    // name  spoken          field  magnitude         bound          "+"               sign
-    {"A",    "Основание A",  IDC_A, &CPowerDlg::m_dA, kMaxMagnitude, IDC_POWER_PLUS_A, &CPowerDlg::m_nSignA},
-    {"n",    "Показатель n", IDC_N, &CPowerDlg::m_dN, kMaxMagnitude, IDC_PLUS_N,       &CPowerDlg::m_nSignN},
+    // name  spoken          field  magnitude         "+"               sign
+    {"A",    "Основание A",  IDC_A, &CPowerDlg::m_dA, IDC_POWER_PLUS_A, &CPowerDlg::m_nSignA},
+    {"n",    "Показатель n", IDC_N, &CPowerDlg::m_dN, IDC_PLUS_N,       &CPowerDlg::m_nSignN},
 };
 
 const CResultField<CPowerDlg> CPowerDlg::kResults[1] = {
@@ -47,7 +44,8 @@ void CPowerDlg::OnChangeMagnitude()
 void CPowerDlg::OnAnswer()
 {
     UpdateData(TRUE);
-    const CString k = ResultText(Power(SignedValue(m_dA, m_nSignA), SignedValue(m_dN, m_nSignN)));
+    const auto [a, n] = SignedOperands(*this, kOperands);
+    const CString k = ResultText(Power(a, n));
     UpdateData(TRUE);
     m_strK = k;
     UpdateData(FALSE);

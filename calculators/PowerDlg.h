@@ -18,6 +18,8 @@ public:
     double m_dN = 0.0;
     CString m_strK;
 
+    // What the calculator is, for every front end: its operands, their signs and bounds.
+    static constexpr const Exercise& kExercise = kPowerExercise;
     // The operands and the result, in table order; the exchange reads both signs first.
     static const COperand<CPowerDlg> kOperands[2];
     static const CResultField<CPowerDlg> kResults[1];

@@ -1,17 +1,15 @@
 #include "calculators/QuadraticDlg.h"
 
-#include "calculators/Conventions.h"
 #include "numbers/Messages.h"
 #include "numbers/ResultText.h"
-#include "numbers/SignedValue.h"
 #include "res/resource.h"
 
 // clang-format off
 const COperand<CQuadraticDlg> CQuadraticDlg::kOperands[3] = {
-    // name  spoken           field  magnitude             bound            "+"         sign
-    {"A",    "Коэффициент A", IDC_A, &CQuadraticDlg::m_dA, kMaxCoefficient, IDC_PLUS_A, &CQuadraticDlg::m_nSignA},
-    {"B",    "Коэффициент B", IDC_B, &CQuadraticDlg::m_dB, kMaxCoefficient, IDC_PLUS_B, &CQuadraticDlg::m_nSignB},
-    {"C",    "Коэффициент C", IDC_C, &CQuadraticDlg::m_dC, kMaxCoefficient, IDC_PLUS_C, &CQuadraticDlg::m_nSignC},
+    // name  spoken           field  magnitude             "+"         sign
+    {"A",    "Коэффициент A", IDC_A, &CQuadraticDlg::m_dA, IDC_PLUS_A, &CQuadraticDlg::m_nSignA},
+    {"B",    "Коэффициент B", IDC_B, &CQuadraticDlg::m_dB, IDC_PLUS_B, &CQuadraticDlg::m_nSignB},
+    {"C",    "Коэффициент C", IDC_C, &CQuadraticDlg::m_dC, IDC_PLUS_C, &CQuadraticDlg::m_nSignC},
 };
 
 const CResultField<CQuadraticDlg> CQuadraticDlg::kResults[2] = {
@@ -50,8 +48,8 @@ void CQuadraticDlg::OnChangeMagnitude()
 void CQuadraticDlg::OnAnswer()
 {
     UpdateData(TRUE);
-    const QuadraticRoots roots = SolveQuadratic(
-        SignedValue(m_dA, m_nSignA), SignedValue(m_dB, m_nSignB), SignedValue(m_dC, m_nSignC));
+    const auto [a, b, c] = SignedOperands(*this, kOperands);
+    const QuadraticRoots roots = SolveQuadratic(a, b, c);
     if (roots.negativeDiscriminant) {
         m_strX1 = kNegativeDiscriminant;
         m_strX2 = kNegativeDiscriminant;

@@ -21,6 +21,8 @@ public:
     CString m_strX1;
     CString m_strX2;
 
+    // What the calculator is, for every front end: its operands, their signs and bounds.
+    static constexpr const Exercise& kExercise = kQuadraticExercise;
     // The operands and the results, in the order the form is exchanged.
     static const COperand<CQuadraticDlg> kOperands[3];
     static const CResultField<CQuadraticDlg> kResults[2];

@@ -1,16 +1,13 @@
 #include "calculators/RootDlg.h"
 
-#include "calculators/Conventions.h"
-#include "calculators/Root.h"
 #include "numbers/ResultText.h"
-#include "numbers/SignedValue.h"
 #include "res/resource.h"
 
 // clang-format off
 const COperand<CRootDlg> CRootDlg::kOperands[2] = {
-    // name  spoken             field  magnitude        bound          "+"         sign
-    {"M",    "Число M",         IDC_M, &CRootDlg::m_dM, kMaxMagnitude, 0,          nullptr},
-    {"N",    "Степень корня N", IDC_N, &CRootDlg::m_dN, kMaxMagnitude, IDC_PLUS_N, &CRootDlg::m_nSignN},
+    // name  spoken             field  magnitude        "+"         sign
+    {"M",    "Число M",         IDC_M, &CRootDlg::m_dM, 0,          nullptr},
+    {"N",    "Степень корня N", IDC_N, &CRootDlg::m_dN, IDC_PLUS_N, &CRootDlg::m_nSignN},
 };
 
 const CResultField<CRootDlg> CRootDlg::kResults[1] = {
@@ -47,7 +44,8 @@ void CRootDlg::OnChangeMagnitude()
 void CRootDlg::OnAnswer()
 {
     UpdateData(TRUE);
-    const CString k = ResultText(RootOfDegree(m_dM, SignedValue(m_dN, m_nSignN)));
+    const auto [m, n] = SignedOperands(*this, kOperands);
+    const CString k = ResultText(RootOfDegree(m, n));
     UpdateData(TRUE);
     m_strK = k;
     UpdateData(FALSE);

@@ -17,6 +17,8 @@ public:
     CString m_strK;
     int m_nSignN = -1;
 
+    // What the calculator is, for every front end: its operands, their signs and bounds.
+    static constexpr const Exercise& kExercise = kRootExercise;
     // The operands (M has no sign) and the result, in table order; the exchange reads the sign
     // of N last.
     static const COperand<CRootDlg> kOperands[2];

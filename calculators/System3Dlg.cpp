@@ -1,9 +1,7 @@
 #include "calculators/System3Dlg.h"
 
-#include "calculators/Conventions.h"
 #include "numbers/Messages.h"
 #include "numbers/ResultText.h"
-#include "numbers/SignedValue.h"
 #include "res/resource.h"
 
 namespace {
@@ -12,19 +10,19 @@ using D = CSystem3Dlg;
 
 // clang-format off
 const COperand<CSystem3Dlg> CSystem3Dlg::kOperands[12] = {
-    // name  spoken               field    magnitude   bound          "+"           sign
-    {"a11",  "Коэффициент a11",   IDC_A11, &D::m_dA11, kMaxMagnitude, IDC_PLUS_A11, &D::m_nSignA11},
-    {"a12",  "Коэффициент a12",   IDC_A12, &D::m_dA12, kMaxMagnitude, IDC_PLUS_A12, &D::m_nSignA12},
-    {"a13",  "Коэффициент a13",   IDC_A13, &D::m_dA13, kMaxMagnitude, IDC_PLUS_A13, &D::m_nSignA13},
-    {"a21",  "Коэффициент a21",   IDC_A21, &D::m_dA21, kMaxMagnitude, IDC_PLUS_A21, &D::m_nSignA21},
-    {"a22",  "Коэффициент a22",   IDC_A22, &D::m_dA22, kMaxMagnitude, IDC_PLUS_A22, &D::m_nSignA22},
-    {"a23",  "Коэффициент a23",   IDC_A23, &D::m_dA23, kMaxMagnitude, IDC_PLUS_A23, &D::m_nSignA23},
-    {"a31",  "Коэффициент a31",   IDC_A31, &D::m_dA31, kMaxMagnitude, IDC_PLUS_A31, &D::m_nSignA31},
-    {"a32",  "Коэффициент a32",   IDC_A32, &D::m_dA32, kMaxMagnitude, IDC_PLUS_A32, &D::m_nSignA32},
-    {"a33",  "Коэффициент a33",   IDC_A33, &D::m_dA33, kMaxMagnitude, IDC_PLUS_A33, &D::m_nSignA33},
-    {"k1",   "Свободный член k1", IDC_K1,  &D::m_dK1,  kMaxMagnitude, IDC_PLUS_K1,  &D::m_nSignK1},
-    {"k2",   "Свободный член k2", IDC_K2,  &D::m_dK2,  kMaxMagnitude, IDC_PLUS_K2,  &D::m_nSignK2},
-    {"k3",   "Свободный член k3", IDC_K3,  &D::m_dK3,  kMaxMagnitude, IDC_PLUS_K3,  &D::m_nSignK3},
+    // name  spoken               field    magnitude   "+"           sign
+    {"a11",  "Коэффициент a11",   IDC_A11, &D::m_dA11, IDC_PLUS_A11, &D::m_nSignA11},
+    {"a12",  "Коэффициент a12",   IDC_A12, &D::m_dA12, IDC_PLUS_A12, &D::m_nSignA12},
+    {"a13",  "Коэффициент a13",   IDC_A13, &D::m_dA13, IDC_PLUS_A13, &D::m_nSignA13},
+    {"a21",  "Коэффициент a21",   IDC_A21, &D::m_dA21, IDC_PLUS_A21, &D::m_nSignA21},
+    {"a22",  "Коэффициент a22",   IDC_A22, &D::m_dA22, IDC_PLUS_A22, &D::m_nSignA22},
+    {"a23",  "Коэффициент a23",   IDC_A23, &D::m_dA23, IDC_PLUS_A23, &D::m_nSignA23},
+    {"a31",  "Коэффициент a31",   IDC_A31, &D::m_dA31, IDC_PLUS_A31, &D::m_nSignA31},
+    {"a32",  "Коэффициент a32",   IDC_A32, &D::m_dA32, IDC_PLUS_A32, &D::m_nSignA32},
+    {"a33",  "Коэффициент a33",   IDC_A33, &D::m_dA33, IDC_PLUS_A33, &D::m_nSignA33},
+    {"k1",   "Свободный член k1", IDC_K1,  &D::m_dK1,  IDC_PLUS_K1,  &D::m_nSignK1},
+    {"k2",   "Свободный член k2", IDC_K2,  &D::m_dK2,  IDC_PLUS_K2,  &D::m_nSignK2},
+    {"k3",   "Свободный член k3", IDC_K3,  &D::m_dK3,  IDC_PLUS_K3,  &D::m_nSignK3},
 };
 
 const CResultField<CSystem3Dlg> CSystem3Dlg::kResults[4] = {
@@ -73,17 +71,14 @@ void CSystem3Dlg::OnChangeMagnitude()
 void CSystem3Dlg::OnAnswer()
 {
     UpdateData(TRUE);
+    // In table order: the coefficients row by row, then the constants.
+    const std::array<double, 12> v = SignedOperands(*this, kOperands);
     // clang-format off
-    const std::array<std::array<double, 3>, 3> a = {{
-        {SignedValue(m_dA11, m_nSignA11), SignedValue(m_dA12, m_nSignA12), SignedValue(m_dA13, m_nSignA13)},
-        {SignedValue(m_dA21, m_nSignA21), SignedValue(m_dA22, m_nSignA22), SignedValue(m_dA23, m_nSignA23)},
-        {SignedValue(m_dA31, m_nSignA31), SignedValue(m_dA32, m_nSignA32), SignedValue(m_dA33, m_nSignA33)},
-    }};
-    const std::array<double, 3> k = {
-        SignedValue(m_dK1, m_nSignK1), SignedValue(m_dK2, m_nSignK2), SignedValue(m_dK3, m_nSignK3),
-    };
+    const System3Solution solution = SolveSystem3({{{v[0], v[1], v[2]},
+                                                    {v[3], v[4], v[5]},
+                                                    {v[6], v[7], v[8]}}},
+                                                  {v[9], v[10], v[11]});
     // clang-format on
-    const System3Solution solution = SolveSystem3(a, k);
     if (solution.zeroDeterminant) {
         // Nothing to divide by: the unknowns are emptied, so no old answer stands beside the
         // message.

@@ -41,6 +41,8 @@ public:
     CString m_strY;
     CString m_strZ;
 
+    // What the calculator is, for every front end: its operands, their signs and bounds.
+    static constexpr const Exercise& kExercise = kSystem3Exercise;
     // The operands and the results, in the order the form is exchanged: the coefficients row
     // by row, then the constants. It is not the tab order, which runs down the columns.
     static const COperand<CSystem3Dlg> kOperands[12];

@@ -1,9 +1,7 @@
 #include "calculators/System4Dlg.h"
 
-#include "calculators/Conventions.h"
 #include "numbers/Messages.h"
 #include "numbers/ResultText.h"
-#include "numbers/SignedValue.h"
 #include "res/resource.h"
 
 namespace {
@@ -12,27 +10,27 @@ using D = CSystem4Dlg;
 
 // clang-format off
 const COperand<CSystem4Dlg> CSystem4Dlg::kOperands[20] = {
-    // name  spoken               field    magnitude   bound          "+"           sign
-    {"a11",  "Коэффициент a11",   IDC_A11, &D::m_dA11, kMaxMagnitude, IDC_PLUS_A11, &D::m_nSignA11},
-    {"a12",  "Коэффициент a12",   IDC_A12, &D::m_dA12, kMaxMagnitude, IDC_PLUS_A12, &D::m_nSignA12},
-    {"a13",  "Коэффициент a13",   IDC_A13, &D::m_dA13, kMaxMagnitude, IDC_PLUS_A13, &D::m_nSignA13},
-    {"a14",  "Коэффициент a14",   IDC_A14, &D::m_dA14, kMaxMagnitude, IDC_PLUS_A14, &D::m_nSignA14},
-    {"a21",  "Коэффициент a21",   IDC_A21, &D::m_dA21, kMaxMagnitude, IDC_PLUS_A21, &D::m_nSignA21},
-    {"a22",  "Коэффициент a22",   IDC_A22, &D::m_dA22, kMaxMagnitude, IDC_PLUS_A22, &D::m_nSignA22},
-    {"a23",  "Коэффициент a23",   IDC_A23, &D::m_dA23, kMaxMagnitude, IDC_PLUS_A23, &D::m_nSignA23},
-    {"a24",  "Коэффициент a24",   IDC_A24, &D::m_dA24, kMaxMagnitude, IDC_PLUS_A24, &D::m_nSignA24},
-    {"a31",  "Коэффициент a31",   IDC_A31, &D::m_dA31, kMaxMagnitude, IDC_PLUS_A31, &D::m_nSignA31},
-    {"a32",  "Коэффициент a32",   IDC_A32, &D::m_dA32, kMaxMagnitude, IDC_PLUS_A32, &D::m_nSignA32},
-    {"a33",  "Коэффициент a33",   IDC_A33, &D::m_dA33, kMaxMagnitude, IDC_PLUS_A33, &D::m_nSignA33},
-    {"a34",  "Коэффициент a34",   IDC_A34, &D::m_dA34, kMaxMagnitude, IDC_PLUS_A34, &D::m_nSignA34},
-    {"a41",  "Коэффициент a41",   IDC_A41, &D::m_dA41, kMaxMagnitude, IDC_PLUS_A41, &D::m_nSignA41},
-    {"a42",  "Коэффициент a42",   IDC_A42, &D::m_dA42, kMaxMagnitude, IDC_PLUS_A42, &D::m_nSignA42},
-    {"a43",  "Коэффициент a43",   IDC_A43, &D::m_dA43, kMaxMagnitude, IDC_PLUS_A43, &D::m_nSignA43},
-    {"a44",  "Коэффициент a44",   IDC_A44, &D::m_dA44, kMaxMagnitude, IDC_PLUS_A44, &D::m_nSignA44},
-    {"k1",   "Свободный член k1", IDC_K1,  &D::m_dK1,  kMaxMagnitude, IDC_PLUS_K1,  &D::m_nSignK1},
-    {"k2",   "Свободный член k2", IDC_K2,  &D::m_dK2,  kMaxMagnitude, IDC_PLUS_K2,  &D::m_nSignK2},
-    {"k3",   "Свободный член k3", IDC_K3,  &D::m_dK3,  kMaxMagnitude, IDC_PLUS_K3,  &D::m_nSignK3},
-    {"k4",   "Свободный член k4", IDC_K4,  &D::m_dK4,  kMaxMagnitude, IDC_PLUS_K4,  &D::m_nSignK4},
+    // name  spoken               field    magnitude   "+"           sign
+    {"a11",  "Коэффициент a11",   IDC_A11, &D::m_dA11, IDC_PLUS_A11, &D::m_nSignA11},
+    {"a12",  "Коэффициент a12",   IDC_A12, &D::m_dA12, IDC_PLUS_A12, &D::m_nSignA12},
+    {"a13",  "Коэффициент a13",   IDC_A13, &D::m_dA13, IDC_PLUS_A13, &D::m_nSignA13},
+    {"a14",  "Коэффициент a14",   IDC_A14, &D::m_dA14, IDC_PLUS_A14, &D::m_nSignA14},
+    {"a21",  "Коэффициент a21",   IDC_A21, &D::m_dA21, IDC_PLUS_A21, &D::m_nSignA21},
+    {"a22",  "Коэффициент a22",   IDC_A22, &D::m_dA22, IDC_PLUS_A22, &D::m_nSignA22},
+    {"a23",  "Коэффициент a23",   IDC_A23, &D::m_dA23, IDC_PLUS_A23, &D::m_nSignA23},
+    {"a24",  "Коэффициент a24",   IDC_A24, &D::m_dA24, IDC_PLUS_A24, &D::m_nSignA24},
+    {"a31",  "Коэффициент a31",   IDC_A31, &D::m_dA31, IDC_PLUS_A31, &D::m_nSignA31},
+    {"a32",  "Коэффициент a32",   IDC_A32, &D::m_dA32, IDC_PLUS_A32, &D::m_nSignA32},
+    {"a33",  "Коэффициент a33",   IDC_A33, &D::m_dA33, IDC_PLUS_A33, &D::m_nSignA33},
+    {"a34",  "Коэффициент a34",   IDC_A34, &D::m_dA34, IDC_PLUS_A34, &D::m_nSignA34},
+    {"a41",  "Коэффициент a41",   IDC_A41, &D::m_dA41, IDC_PLUS_A41, &D::m_nSignA41},
+    {"a42",  "Коэффициент a42",   IDC_A42, &D::m_dA42, IDC_PLUS_A42, &D::m_nSignA42},
+    {"a43",  "Коэффициент a43",   IDC_A43, &D::m_dA43, IDC_PLUS_A43, &D::m_nSignA43},
+    {"a44",  "Коэффициент a44",   IDC_A44, &D::m_dA44, IDC_PLUS_A44, &D::m_nSignA44},
+    {"k1",   "Свободный член k1", IDC_K1,  &D::m_dK1,  IDC_PLUS_K1,  &D::m_nSignK1},
+    {"k2",   "Свободный член k2", IDC_K2,  &D::m_dK2,  IDC_PLUS_K2,  &D::m_nSignK2},
+    {"k3",   "Свободный член k3", IDC_K3,  &D::m_dK3,  IDC_PLUS_K3,  &D::m_nSignK3},
+    {"k4",   "Свободный член k4", IDC_K4,  &D::m_dK4,  IDC_PLUS_K4,  &D::m_nSignK4},
 };
 
 // M's field comes first: it is bound before the determinant and the other unknowns.
@@ -91,18 +89,15 @@ void CSystem4Dlg::OnChangeMagnitude()
 void CSystem4Dlg::OnAnswer()
 {
     UpdateData(TRUE);
+    // In table order: the coefficients row by row, then the constants.
+    const std::array<double, 20> v = SignedOperands(*this, kOperands);
     // clang-format off
-    const std::array<std::array<double, 4>, 4> a = {{
-        {SignedValue(m_dA11, m_nSignA11), SignedValue(m_dA12, m_nSignA12), SignedValue(m_dA13, m_nSignA13), SignedValue(m_dA14, m_nSignA14)},
-        {SignedValue(m_dA21, m_nSignA21), SignedValue(m_dA22, m_nSignA22), SignedValue(m_dA23, m_nSignA23), SignedValue(m_dA24, m_nSignA24)},
-        {SignedValue(m_dA31, m_nSignA31), SignedValue(m_dA32, m_nSignA32), SignedValue(m_dA33, m_nSignA33), SignedValue(m_dA34, m_nSignA34)},
-        {SignedValue(m_dA41, m_nSignA41), SignedValue(m_dA42, m_nSignA42), SignedValue(m_dA43, m_nSignA43), SignedValue(m_dA44, m_nSignA44)},
-    }};
-    const std::array<double, 4> k = {
-        SignedValue(m_dK1, m_nSignK1), SignedValue(m_dK2, m_nSignK2), SignedValue(m_dK3, m_nSignK3), SignedValue(m_dK4, m_nSignK4),
-    };
+    const System4Solution solution = SolveSystem4({{{v[0],  v[1],  v[2],  v[3]},
+                                                    {v[4],  v[5],  v[6],  v[7]},
+                                                    {v[8],  v[9],  v[10], v[11]},
+                                                    {v[12], v[13], v[14], v[15]}}},
+                                                  {v[16], v[17], v[18], v[19]});
     // clang-format on
-    const System4Solution solution = SolveSystem4(a, k);
     if (solution.zeroDeterminant) {
         // Only the determinant field says so; the unknowns keep whatever they showed.
         UpdateData(TRUE);

@@ -58,6 +58,8 @@ public:
     CString m_strY;
     CString m_strZ;
 
+    // What the calculator is, for every front end: its operands, their signs and bounds.
+    static constexpr const Exercise& kExercise = kSystem4Exercise;
     // The operands and the results, in the order the form is exchanged: the coefficients row
     // by row, then the constants; the result of M comes first. Neither is the tab order.
     static const COperand<CSystem4Dlg> kOperands[20];

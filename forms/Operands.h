@@ -2,26 +2,32 @@
 
 #include "forms/Bindings.h"
 #include "numbers/ResultText.h"
+#include "numbers/SignedValue.h"
 #include "platform/Wnd.h"
 
+#include <array>
+#include <cstddef>
+#include <limits>
 #include <span>
 #include <type_traits>
 #include <vector>
 
 // A calculator as data: its operands and its result fields, each naming its controls and the
-// members they are bound to. DoDataExchange, the main window's first signs and the tests walk
-// these tables, so a calculator's numbers are written down once.
+// members they are bound to. DoDataExchange, OnAnswer, the main window's first signs and the
+// tests walk these tables, so a calculator's numbers are written down once. What the operands
+// are (their names, signs and bounds) is the calculator's description, which every front end
+// shares and the dialog class names as Dlg::kExercise; a row is linked to its operand there
+// by its name.
 
-// One operand: its magnitude field with the bounds of the range check, and the sign pair beside
-// it, named by its "+" button (the "--" button follows it in the template).
+// One operand: its magnitude field and the sign pair beside it, named by its "+" button (the
+// "--" button follows it in the template).
 template<class Dlg>
 struct COperand
 {
-    const char* name;   // as the exercise names it: "A", "n", "a11"
+    const char* name;   // as the description names it: "A", "n", "a11"
     const char* spoken; // what a screen reader calls its field: "Коэффициент A"
     int nIDField;
     double Dlg::*pMagnitude;
-    double dMax;     // the lower bound is 0
     int nIDPlus;     // 0 for an operand without a sign
     int Dlg::*pSign; // null for an operand without a sign
 };
@@ -40,15 +46,30 @@ using COperandTable = std::span<const COperand<std::type_identity_t<Dlg>>>;
 template<class Dlg>
 using CResultTable = std::span<const CResultField<std::type_identity_t<Dlg>>>;
 
+// The upper bound of an operand's magnitude (the lower one is 0): its description's, found by
+// the operand's name.
+template<class Dlg>
+double OperandMax(const COperand<Dlg>& op)
+{
+    for (const auto& described : Dlg::kExercise.operands) {
+        if (described.name == op.name)
+            return described.max;
+    }
+    // No such operand: every read fails its range check, loudly. The tables' tests see to it
+    // that it never comes to this.
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
 // Each magnitude field, then at once its range check. A write also names the field for a
 // screen reader, with its bounds, and gives it the keys of its sign pair.
 template<class Dlg>
 void DDX_Magnitudes(CDataExchange* pDX, Dlg& dlg, COperandTable<Dlg> operands)
 {
     for (const auto& op : operands) {
+        const double max = OperandMax(op);
         DDX_Text(pDX, op.nIDField, dlg.*op.pMagnitude);
-        DDV_MinMaxDouble(pDX, dlg.*op.pMagnitude, 0, op.dMax);
-        DDX_MagnitudeName(pDX, op.nIDField, op.spoken, op.dMax, op.pSign != nullptr);
+        DDV_MinMaxDouble(pDX, dlg.*op.pMagnitude, 0, max);
+        DDX_MagnitudeName(pDX, op.nIDField, op.spoken, max, op.pSign != nullptr);
         if (op.pSign)
             DDX_SignKeys(pDX, op.nIDField, op.nIDPlus);
     }
@@ -96,6 +117,19 @@ void DDX_Results(CDataExchange* pDX, Dlg& dlg, CResultTable<Dlg> results)
         }
     }
     DDX_ResultLine(pDX, ResultLine(shown).c_str());
+}
+
+// What OnAnswer computes with, in table order: each magnitude's signed value with its sign
+// pair, or the magnitude itself for an operand without a sign.
+template<class Dlg, std::size_t N>
+std::array<double, N> SignedOperands(const Dlg& dlg, const COperand<Dlg> (&operands)[N])
+{
+    std::array<double, N> values{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const COperand<Dlg>& op = operands[i];
+        values[i] = op.pSign ? SignedValue(dlg.*op.pMagnitude, dlg.*op.pSign) : dlg.*op.pMagnitude;
+    }
+    return values;
 }
 
 // "+" in every sign pair, in table order, as the main window sets them before a first opening.

@@ -2,7 +2,7 @@
 
 const CMessageMap* CCmdTarget::GetThisMessageMap()
 {
-    static constexpr CMessageEntry entries[] = {{0, 0, 0, nullptr}};
+    static constexpr CMessageEntry entries[] = {{0, 0, 0, 0, nullptr}};
     static constexpr CMessageMap map = {nullptr, entries};
     return &map;
 }
@@ -19,7 +19,8 @@ const CMessageEntry* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode, UIN
         for (const CMessageEntry& entry : map->entries) {
             if (!entry.pfn || entry.nMessage != nMessage)
                 continue;
-            if (nMessage != WM_COMMAND || (entry.nCode == nCode && entry.nID == nID))
+            if (nMessage != WM_COMMAND ||
+                (entry.nCode == nCode && entry.nID <= nID && nID <= entry.nLastID))
                 return &entry;
         }
     }

@@ -19,12 +19,13 @@ struct CMsgArgs
 using AFX_THUNK = void (*)(CCmdTarget*, CMsgArgs&);
 
 // A row of a message map: a window message (with, for WM_COMMAND, its notification code and
-// control or command number) and the handler it reaches.
+// the control or command numbers it serves, nID up to nLastID) and the handler it reaches.
 struct CMessageEntry
 {
     UINT nMessage;
     UINT nCode;
     UINT nID;
+    UINT nLastID;  // nID, except in a row that serves a range of commands
     AFX_THUNK pfn; // null only in the closing row
 };
 
@@ -65,7 +66,8 @@ struct MemberOf<R (T::*)(A...)>
     using type = T;
 };
 
-// Calls a handler of any of the framework's handler shapes with the message's arguments.
+// Calls a handler of any of the framework's handler shapes with the message's arguments: a
+// system command's number and parameter; the number of a command in a range; or nothing.
 template<auto Pfn>
 void Invoke(CCmdTarget* target, CMsgArgs& args)
 {
@@ -73,6 +75,8 @@ void Invoke(CCmdTarget* target, CMsgArgs& args)
     T* self = static_cast<T*>(target);
     if constexpr (std::is_invocable_v<decltype(Pfn), T*, UINT, LPARAM>) {
         (self->*Pfn)(static_cast<UINT>(args.wParam), args.lParam);
+    } else if constexpr (std::is_invocable_v<decltype(Pfn), T*, UINT>) {
+        (self->*Pfn)(LOWORD(args.wParam));
     } else {
         using R = std::invoke_result_t<decltype(Pfn), T*>;
         if constexpr (std::is_void_v<R>)
@@ -90,6 +94,9 @@ void Invoke(CCmdTarget* target, CMsgArgs& args)
 //       ON_EN_CHANGE(1006, OnChangeMagnitude)
 //       ON_BN_CLICKED(1019, OnAnswer)
 //   END_MESSAGE_MAP()
+//
+// The first row that serves a message is the one that handles it, so a row for one command
+// stands before a range that includes it.
 #define DECLARE_MESSAGE_MAP()                                                                      \
 protected:                                                                                         \
     static const CMessageMap* GetThisMessageMap();                                                 \
@@ -108,7 +115,7 @@ protected:                                                                      
 
 #define END_MESSAGE_MAP()                                                                          \
     {                                                                                              \
-        0, 0, 0, nullptr                                                                           \
+        0, 0, 0, 0, nullptr                                                                        \
     }                                                                                              \
     }                                                                                              \
     ;                                                                                              \
@@ -118,9 +125,12 @@ protected:                                                                      
 
 #define AFX_HANDLER(memberFxn) &afx_detail::Invoke<&ThisClass::memberFxn>
 
-#define ON_COMMAND(id, memberFxn) {WM_COMMAND, BN_CLICKED, (id), AFX_HANDLER(memberFxn)},
-#define ON_BN_CLICKED(id, memberFxn) {WM_COMMAND, BN_CLICKED, (id), AFX_HANDLER(memberFxn)},
-#define ON_EN_CHANGE(id, memberFxn) {WM_COMMAND, EN_CHANGE, (id), AFX_HANDLER(memberFxn)},
-#define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, AFX_HANDLER(OnSysCommand)},
-#define ON_WM_PAINT() {WM_PAINT, 0, 0, AFX_HANDLER(OnPaint)},
-#define ON_WM_QUERYDRAGICON() {WM_QUERYDRAGICON, 0, 0, AFX_HANDLER(OnQueryDragIcon)},
+#define ON_COMMAND(id, memberFxn) {WM_COMMAND, BN_CLICKED, (id), (id), AFX_HANDLER(memberFxn)},
+// Commands id to idLast, each to memberFxn(UINT nID).
+#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                    \
+    {WM_COMMAND, BN_CLICKED, (id), (idLast), AFX_HANDLER(memberFxn)},
+#define ON_BN_CLICKED(id, memberFxn) {WM_COMMAND, BN_CLICKED, (id), (id), AFX_HANDLER(memberFxn)},
+#define ON_EN_CHANGE(id, memberFxn) {WM_COMMAND, EN_CHANGE, (id), (id), AFX_HANDLER(memberFxn)},
+#define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, 0, AFX_HANDLER(OnSysCommand)},
+#define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, AFX_HANDLER(OnPaint)},
+#define ON_WM_QUERYDRAGICON() {WM_QUERYDRAGICON, 0, 0, 0, AFX_HANDLER(OnQueryDragIcon)},

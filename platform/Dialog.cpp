@@ -146,6 +146,28 @@ QMenuBar* CreateMenuBar(const MenuTemplate& menu, CWnd* pWnd, QWidget* parent)
 
 } // namespace
 
+// One run of DoModal: from its start to its end the dialog is the innermost modal one, and the
+// window made for the run goes with it, whichever way the run ends: its loop returns, it ends
+// before its loop starts, or an exception leaves OnInitDialog or a handler.
+class CDialog::CModalRun
+{
+public:
+    explicit CModalRun(CDialog& dlg) : m_dlg(dlg) { ModalStack().push_back(&dlg); }
+    ~CModalRun()
+    {
+        // Runs nest as their scopes do, so this one is the innermost.
+        ModalStack().pop_back();
+        delete m_dlg.m_pWindow; // null when it has gone with its owner's window
+        // The controls last: a control's widget may still call on it while the widget goes.
+        m_dlg.DetachWindow();
+    }
+    CModalRun(const CModalRun&) = delete;
+    CModalRun& operator=(const CModalRun&) = delete;
+
+private:
+    CDialog& m_dlg;
+};
+
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd)
 {}
@@ -157,11 +179,20 @@ CDialog* CDialog::GetActiveModal()
     return ModalStack().empty() ? nullptr : ModalStack().back();
 }
 
+void CDialog::ForgetWindow()
+{
+    m_pWindow = nullptr;
+    m_pWidget = nullptr;
+    m_pClient = nullptr;
+}
+
 void CDialog::BuildWindow(const DialogTemplate& tmpl, QWidget* owner)
 {
-    m_pWindow =
-        std::make_unique<talvane::DialogWindow>(this, owner, FlagsFor(tmpl, owner != nullptr));
-    m_pWidget = m_pWindow.get();
+    m_pWindow = new talvane::DialogWindow(this, owner, FlagsFor(tmpl, owner != nullptr));
+    // Should the owner's window go first and take this one along, nothing of it may be used
+    // from then on.
+    QObject::connect(m_pWindow, &QObject::destroyed, [this] { ForgetWindow(); });
+    m_pWidget = m_pWindow;
     talvane::ClientArea* client = m_pWindow->clientArea();
     m_pClient = client;
     m_dwStyle = tmpl.style;
@@ -174,7 +205,7 @@ void CDialog::BuildWindow(const DialogTemplate& tmpl, QWidget* owner)
 
     if (tmpl.menu) {
         if (const MenuTemplate* menu = AfxFindMenu(tmpl.menu))
-            m_pWindow->layout()->setMenuBar(CreateMenuBar(*menu, this, m_pWindow.get()));
+            m_pWindow->layout()->setMenuBar(CreateMenuBar(*menu, this, m_pWindow));
     }
 
     const CPixelRect clientSize = MapDialogRect(0, 0, tmpl.cx, tmpl.cy, units);
@@ -226,10 +257,10 @@ INT_PTR CDialog::DoModal()
     QWidget* ownerWidget =
         owner && owner->GetSafeWidget() ? owner->GetSafeWidget()->window() : nullptr;
 
-    BuildWindow(*tmpl, ownerWidget);
     m_nModalResult = -1;
     m_bEnded = false;
-    ModalStack().push_back(this);
+    const CModalRun run(*this);
+    BuildWindow(*tmpl, ownerWidget);
 
     if (tmpl->x == 0 && tmpl->y == 0)
         m_pWindow->centreOver(ownerWidget);
@@ -237,12 +268,8 @@ INT_PTR CDialog::DoModal()
         if (CWnd* first = GetNextDlgTabItem(nullptr))
             first->SetFocus();
     }
-    if (!m_bEnded)
+    if (!m_bEnded && m_pWindow)
         m_pWindow->exec();
-
-    ModalStack().pop_back();
-    m_pWindow.reset();
-    DetachWindow();
     return m_nModalResult;
 }
 

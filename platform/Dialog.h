@@ -2,8 +2,6 @@
 
 #include "platform/Wnd.h"
 
-#include <memory>
-
 namespace talvane {
 class DialogWindow;
 }
@@ -17,7 +15,8 @@ public:
     ~CDialog() override;
 
     // Creates the window, runs OnInitDialog and the modal loop, destroys the window and returns
-    // the result given to EndDialog; -1 when the window could not be created.
+    // the result given to EndDialog; -1 when the window could not be created, or went with its
+    // owner's window before the dialog was ended.
     virtual INT_PTR DoModal();
     // Ends the modal loop with nResult.
     void EndDialog(int nResult);
@@ -40,11 +39,19 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    class CModalRun;
+
     void BuildWindow(const DialogTemplate& tmpl, QWidget* owner);
+    // Lets go of the window once it is gone: the dialog has no window and no controls from
+    // then on. The controls themselves go when the run ends.
+    void ForgetWindow();
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
     int m_nModalResult = -1;
     bool m_bEnded = false;
-    std::unique_ptr<talvane::DialogWindow> m_pWindow;
+    // The window while DoModal runs. The run owns it and deletes it at its end; should the
+    // toolkit delete it first, with its owner's window, the dialog forgets it there and then
+    // and the run finds nothing left to delete.
+    talvane::DialogWindow* m_pWindow = nullptr;
 };

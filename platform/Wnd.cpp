@@ -79,6 +79,8 @@ void CWnd::DetachWindow()
 
 CWnd* CWnd::GetDlgItem(int nID) const
 {
+    if (!m_pWidget)
+        return nullptr; // no window, no controls, even before they are forgotten
     for (const auto& control : m_controls) {
         if (control->m_nID == nID)
             return control.get();
@@ -88,7 +90,7 @@ CWnd* CWnd::GetDlgItem(int nID) const
 
 CWnd* CWnd::GetDlgItemAt(std::size_t nIndex) const
 {
-    return nIndex < m_controls.size() ? m_controls[nIndex].get() : nullptr;
+    return m_pWidget && nIndex < m_controls.size() ? m_controls[nIndex].get() : nullptr;
 }
 
 CWnd* CWnd::GetNextControl() const
@@ -302,13 +304,17 @@ LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         return OnCommand(wParam, lParam);
 
     CMsgArgs args{message, wParam, lParam};
-    CMsgArgs* outer = m_pCurrentMsg;
-    m_pCurrentMsg = &args;
+    // The message being handled is this one until the handler returns, or throws.
+    const struct CCurrentMessage
+    {
+        CMsgArgs*& current;
+        CMsgArgs* outer;
+        ~CCurrentMessage() { current = outer; }
+    } scope{m_pCurrentMsg, std::exchange(m_pCurrentMsg, &args)};
     if (const CMessageEntry* entry = FindMessageEntry(message, 0, 0))
         entry->pfn(this, args);
     else
         args.result = DefWindowProc(message, wParam, lParam);
-    m_pCurrentMsg = outer;
     return args.result;
 }
 

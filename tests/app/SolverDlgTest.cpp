@@ -132,7 +132,20 @@ TEST_F(SolverAppTest, MainWindowCaptionMenuAndSize)
         EXPECT_EQ(bar, QStringList({QStringLiteral("Уравнение"), QStringLiteral("Матрицы"),
                                     QStringLiteral("Степени"), QStringLiteral("Помощь"),
                                     QStringLiteral("Выход")}));
-        EXPECT_EQ(MenuBar()->actions()[1]->menu()->actions().size(), 2);
+        // In the pop-ups: every calculator of the main window's table, once, and the About item.
+        QStringList items;
+        for (QAction* action : MenuBar()->actions()) {
+            if (QMenu* popup = action->menu()) {
+                for (QAction* item : popup->actions())
+                    items << item->text();
+            }
+        }
+        EXPECT_EQ(items.size(), qsizetype(std::size(kCalculators)) + 1);
+        EXPECT_EQ(items.count(QStringLiteral("О программе")), 1);
+        for (const CCalculatorRow& row : kCalculators) {
+            const std::string_view title = row.pExercise->title;
+            EXPECT_EQ(items.count(QString::fromUtf8(title.data(), title.size())), 1) << title;
+        }
         EXPECT_EQ(MenuBar()->actions()[4]->menu(), nullptr);
 
         // 196 x 9 dialog units below the menu bar; with the classic face, 294 x 15 pixels.
@@ -171,23 +184,17 @@ TEST_F(SolverAppTest, QuadraticOpensOverTheMainWindowWithPlusSignsAndKeepsItsVal
     EXPECT_TRUE(m_boxes.texts().empty());
 }
 
-// Each menu item opens its calculator over the main window, every sign pair at "+" the first
-// time; the main window is the active modal loop again once it closes.
+// Each menu item opens its calculator over the main window, the one the main window holds for
+// its command, every sign pair at "+" the first time; the main window is the active modal loop
+// again once it closes. The item is called as the calculator's description names it.
 TEST_F(SolverAppTest, EveryCalculatorOpensFromItsMenuItemWithPlusSigns)
 {
-    const std::pair<const char*, const char*> items[] = {
-        {"Квадратное", "quadratic"},        {"Возведение в степень", "power"},
-        {"Извлечение корня", "root"},       {"С 3-мя неизвестными", "system3"},
-        {"С 4-мя неизвестными", "system4"},
-    };
     Start([&] {
-        for (const auto& [item, name] : items) {
-            SCOPED_TRACE(name);
-            const auto c =
-                std::find_if(calculators().begin(), calculators().end(),
-                             [name = name](const Calculator& c) { return c.name == name; });
-            ASSERT_NE(c, calculators().end());
+        for (const Calculator& calculator : calculators()) {
+            const Calculator* c = &calculator;
+            SCOPED_TRACE(c->name);
             InNextDialog(c->templateId, [c](CDialog& dlg) {
+                EXPECT_EQ(&dlg, MainWindow()->GetCalculator(c->menuCommand));
                 EXPECT_EQ(dlg.GetSafeWidget()->parentWidget(), MainWindow()->GetSafeWidget());
                 for (const OperandView& op : c->operands) {
                     if (op.sign) {
@@ -197,7 +204,7 @@ TEST_F(SolverAppTest, EveryCalculatorOpensFromItsMenuItemWithPlusSigns)
                     EXPECT_EQ(edit(dlg, op.field)->text(), "0") << op.name;
                 }
             });
-            Choose(QString::fromUtf8(item));
+            Choose(QString::fromUtf8(c->exercise->title.data(), c->exercise->title.size()));
             EXPECT_EQ(OpenTemplate(), 0u);
         }
     });
@@ -220,7 +227,7 @@ TEST_F(SolverAppTest, ExitAsksAndOnlyYesEnds)
         EXPECT_EQ(question.pOwner, MainWindow());
         // No: everything as it was.
         EXPECT_TRUE(MainWindow()->GetSafeWidget()->isVisible());
-        EXPECT_EQ(MainWindow()->m_dlgQuadratic.m_dC, 7);
+        EXPECT_EQ(MainWindow()->GetCalculator<CQuadraticDlg>()->m_dC, 7);
 
         Choose(QStringLiteral("Выход"));
         EXPECT_FALSE(MainWindow()->GetSafeWidget()->isVisible());
@@ -731,8 +738,6 @@ TEST_F(SolverAppTest, ARandomWalkThroughTheMainWindowLeavesNothingOpen)
     const auto pick = [&](std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
     };
-    const char* const calculatorItems[] = {"Квадратное", "Возведение в степень", "Извлечение корня",
-                                           "С 3-мя неизвестными", "С 4-мя неизвестными"};
     const CHelpViewer viewer = AfxSetHelpViewer([](const CString&) {});
     std::uint64_t done = 0;
     const auto where = [&] {
@@ -751,14 +756,13 @@ TEST_F(SolverAppTest, ARandomWalkThroughTheMainWindowLeavesNothingOpen)
                 case 1:
                 case 2:
                 case 3: {
-                    const std::size_t which = pick(std::size(calculatorItems));
-                    const Calculator& c = calculators()[which];
+                    const Calculator& c = calculators()[pick(calculators().size())];
                     InNextDialog(c.templateId, [&](CDialog& dlg) {
                         Monkey monkey(c, dlg, random, "run " + std::to_string(run), &m_boxes);
                         monkey.expectFieldsShowTheMembers();
                         done += monkey.walk(1 + pick(40));
                     });
-                    Choose(QString::fromUtf8(calculatorItems[which]));
+                    Choose(QString::fromUtf8(c.exercise->title.data(), c.exercise->title.size()));
                     break;
                 }
                 case 4:

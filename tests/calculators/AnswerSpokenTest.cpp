@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <map>
-#include <stdexcept>
 
 namespace {
 
@@ -48,15 +47,6 @@ const std::vector<SpokenCase> kCases = {
 };
 // clang-format on
 
-const Calculator& FindCalculator(const std::string& name)
-{
-    for (const Calculator& c : calculators()) {
-        if (c.name == name)
-            return c;
-    }
-    throw std::invalid_argument(name);
-}
-
 void EnterOperands(const Calculator& c, CDialog& dlg, const std::map<std::string, std::string>& ops)
 {
     for (const auto& [name, value] : ops) {
@@ -78,7 +68,7 @@ void TabTo(const CDialog& dlg, QWidget* target)
 class AnswerSpokenTest : public ::testing::TestWithParam<SpokenCase>
 {
 protected:
-    AnswerSpokenTest() : m_c(FindCalculator(GetParam().calculator)), m_dlg(m_c.make())
+    AnswerSpokenTest() : m_c(findCalculator(GetParam().calculator)), m_dlg(m_c.make())
     {
         setSignsToPlus(m_c, *m_dlg);
     }
@@ -148,7 +138,7 @@ class AnswerAfterABoxTest : public ::testing::TestWithParam<BoxCase>
 TEST_P(AnswerAfterABoxTest, TheFailingFieldCarriesTheResultsInFrontOfItsOwnDescription)
 {
     const BoxCase& k = GetParam();
-    const Calculator& c = FindCalculator("quadratic");
+    const Calculator& c = findCalculator("quadratic");
     const std::unique_ptr<CDialog> dlg = c.make();
     setSignsToPlus(c, *dlg);
     AccessibleEventLog events;

@@ -5,7 +5,8 @@
 #include "calculators/RootDlg.h"
 #include "calculators/System3Dlg.h"
 #include "calculators/System4Dlg.h"
-#include "res/resource.h"
+
+#include <gtest/gtest.h>
 
 namespace talvane::test {
 
@@ -22,39 +23,43 @@ std::vector<Binding> every(const Calculator& c, Binding::Kind kind)
     return steps;
 }
 
-// The exchange tables, as each calculator's exchange runs them.
+// The exchange tables, as each calculator's exchange runs them; the rest comes from the
+// calculators' own tables.
 Calculator quadratic()
 {
-    Calculator c = describe<CQuadraticDlg>("quadratic", IDD_QUADRATIC);
+    Calculator c = describe<CQuadraticDlg>();
     c.exchange = concat({allMagnitudes(c), allSigns(c), allResults(c)});
     return c;
 }
 
 Calculator power()
 {
-    Calculator c = describe<CPowerDlg>("power", IDD_POWER);
+    Calculator c = describe<CPowerDlg>();
     c.exchange = concat({allSigns(c), allMagnitudes(c), allResults(c)});
     return c;
 }
 
 Calculator root()
 {
-    Calculator c = describe<CRootDlg>("root", IDD_ROOT);
+    Calculator c = describe<CRootDlg>();
     c.exchange = concat({allMagnitudes(c), allResults(c), allSigns(c)});
     return c;
 }
 
 Calculator system3()
 {
-    Calculator c = describe<CSystem3Dlg>("system3", IDD_SYSTEM3);
+    Calculator c = describe<CSystem3Dlg>();
     c.exchange = concat({operandPairs(c), allResults(c)});
+    c.typedInTabOrder = false;
     return c;
 }
 
 Calculator system4()
 {
-    Calculator c = describe<CSystem4Dlg>("system4", IDD_SYSTEM4);
+    Calculator c = describe<CSystem4Dlg>();
     c.exchange = concat({operandPairs(c), allResults(c)});
+    c.typedInTabOrder = false;
+    c.keepsUnknownsWithoutValue = true;
     return c;
 }
 
@@ -107,10 +112,17 @@ void PrintTo(const Calculator& c, std::ostream* os)
 
 void setSignsToPlus(const Calculator& c, CDialog& dlg)
 {
-    for (const OperandView& op : c.operands) {
-        if (op.sign)
-            *op.sign(dlg) = 0;
+    c.setFirstSigns(dlg);
+}
+
+const Calculator& findCalculator(const std::string& name)
+{
+    const auto found = std::ranges::find(calculators(), name, &Calculator::name);
+    if (found == calculators().end()) {
+        ADD_FAILURE() << "no calculator " << name;
+        return calculators().front();
     }
+    return *found;
 }
 
 } // namespace talvane::test

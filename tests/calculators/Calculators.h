@@ -1,12 +1,17 @@
 #pragma once
 
-// Every calculator as the tests see it: its template, a way to make one, its operands and
-// result fields (from the calculator's own tables) and its exchange table, step by step. The
-// tests that hold for every calculator walk this table.
+// Every calculator as the tests see it, taken from the program's own tables: the main window's
+// row (its menu command, how to make one and give it its first signs), its description, its
+// operands and result fields (from the calculator's own tables), its message map, and its
+// exchange table step by step, which only the tests state. The tests that hold for every
+// calculator walk this table.
 
+#include "app/Calculators.h"
+#include "calculators/Exercise.h"
 #include "forms/Operands.h"
 #include "platform/Dialog.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,24 +51,56 @@ struct Binding
 
 struct Calculator
 {
-    std::string name;
+    std::string name; // the description's: "quadratic"
     UINT templateId;
+    UINT menuCommand;
+    const Exercise* exercise;
     std::function<std::unique_ptr<CDialog>()> make;
+    std::function<void(CDialog&)> setFirstSigns;
+    const CMessageMap* messageMap; // the class's own rows, without its base's
     std::vector<OperandView> operands;
     std::vector<ResultView> results;
     std::vector<Binding> exchange;
+    // The template's tab order visits the operand fields in the order the description types
+    // them; not so in the systems, whose tab order is irregular and whose descriptions type the
+    // equations row by row.
+    bool typedInTabOrder = true;
+    // With a zero determinant the unknowns keep what they showed, where the description leaves
+    // them empty.
+    bool keepsUnknownsWithoutValue = false;
 };
 
-// Built from a calculator class's own operand and result tables.
+// Built from a calculator class's own tables and its row of the main window's table. A class
+// without a row has neither a menu command nor a way to be made; the test of the tables says so.
 template<class Dlg>
-Calculator describe(std::string name, UINT templateId)
+Calculator describe()
 {
-    Calculator c{std::move(name), templateId, [] { return std::make_unique<Dlg>(); }, {}, {}, {}};
+    // The class's own message map, which it declares for itself and the classes derived from it.
+    struct Map : Dlg
+    {
+        static const CMessageMap* Get() { return Dlg::GetThisMessageMap(); }
+    };
+    Calculator c{std::string(Dlg::kExercise.name),
+                 Dlg().GetTemplateID(),
+                 0,
+                 &Dlg::kExercise,
+                 nullptr,
+                 nullptr,
+                 Map::Get(),
+                 {},
+                 {},
+                 {}};
+    const auto row = std::ranges::find(kCalculators, &Dlg::kExercise, &CCalculatorRow::pExercise);
+    if (row != std::end(kCalculators)) {
+        c.menuCommand = row->nIDCommand;
+        c.make = row->pfnCreate;
+        c.setFirstSigns = row->pfnSetFirstSigns;
+    }
     for (const COperand<Dlg>& op : Dlg::kOperands) {
         const auto pMagnitude = op.pMagnitude;
         const auto pSign = op.pSign;
         c.operands.push_back(
-            {op.name, op.nIDField, op.nIDPlus, op.dMax,
+            {op.name, op.nIDField, op.nIDPlus, OperandMax(op),
              [pMagnitude](CDialog& d) -> double& { return static_cast<Dlg&>(d).*pMagnitude; },
              pSign ? std::function<int*(CDialog&)>(
                          [pSign](CDialog& d) { return &(static_cast<Dlg&>(d).*pSign); })
@@ -94,5 +131,8 @@ const std::vector<Calculator>& calculators();
 
 // "+" in every pair, as the main window leaves them before a first opening.
 void setSignsToPlus(const Calculator& c, CDialog& dlg);
+
+// The calculator of that name; fails the test when there is none.
+const Calculator& findCalculator(const std::string& name);
 
 } // namespace talvane::test

@@ -1,7 +1,10 @@
 // What holds for every calculator, run over each of them: the first opening, the range message
 // with that calculator's bounds, the exchange order that decides which field is reported, the
-// tab order, Enter on a sign button, and what Cancel and OK leave for the next opening.
+// tab order, Enter on a sign button, and what Cancel and OK leave for the next opening. And the
+// calculators' tables against one another: the templates, the descriptions, the message maps
+// and the main window's table.
 
+#include "calculators/Exercise.h"
 #include "numbers/NumberFormat.h"
 #include "platform/NotifyLockout.h"
 #include "res/ResourceTable.h"
@@ -11,6 +14,8 @@
 
 #include <QAccessible>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -330,6 +335,105 @@ TEST(Templates, EveryCalculatorNamesOnlyControlsOfItsTemplate)
             std::count_if(tmpl->items.begin(), tmpl->items.end(),
                           [](const auto& item) { return item.ctlClass == CtlClass::Edit; });
         EXPECT_EQ(static_cast<std::size_t>(edits), c.operands.size() + c.results.size());
+    }
+}
+
+// The tests' table of calculators is the main window's: the same calculators in the same
+// order, each with its menu command, and no calculator without one.
+TEST(Tables, TheTestsHoldEveryCalculatorOfTheMainWindow)
+{
+    ASSERT_EQ(calculators().size(), std::size(kCalculators));
+    for (std::size_t i = 0; i < calculators().size(); ++i) {
+        const Calculator& c = calculators()[i];
+        EXPECT_EQ(c.exercise, kCalculators[i].pExercise) << c.name;
+        EXPECT_EQ(c.menuCommand, kCalculators[i].nIDCommand) << c.name;
+        EXPECT_EQ(c.exercise->name, c.name);
+    }
+}
+
+// Each calculator's operand table against its description: the same operands, each once; a sign
+// pair exactly where the description gives the operand a sign; and, where the template's tab
+// order is the typing order, the operand fields in the tab order as the description types them.
+TEST(Tables, EveryOperandTableIsItsDescriptions)
+{
+    for (const Calculator& c : calculators()) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> described;
+        for (const OperandSpec& spec : c.exercise->operands)
+            described.emplace_back(spec.name);
+        std::vector<std::string> tabled;
+        for (const OperandView& op : c.operands) {
+            tabled.push_back(op.name);
+            const OperandSpec* spec = FindOperand(*c.exercise, op.name);
+            if (!spec) {
+                ADD_FAILURE() << op.name << " is not in the description";
+                continue;
+            }
+            EXPECT_EQ(op.sign != nullptr, spec->hasSign) << op.name;
+            EXPECT_EQ(op.plus != 0, spec->hasSign) << op.name;
+            EXPECT_EQ(op.max, spec->max) << op.name;
+        }
+        std::ranges::sort(described);
+        std::ranges::sort(tabled);
+        EXPECT_EQ(std::ranges::adjacent_find(tabled), tabled.end()) << "an operand twice";
+        EXPECT_EQ(tabled, described);
+
+        std::vector<std::string> tabOrder;
+        const DialogTemplate* tmpl = AfxFindDialogTemplate(c.templateId);
+        for (const DialogItem& item : tmpl ? tmpl->items : std::span<const DialogItem>()) {
+            const auto op = std::ranges::find(c.operands, item.id, &OperandView::field);
+            if ((item.style & WS_TABSTOP) && op != c.operands.end())
+                tabOrder.push_back(op->name);
+        }
+        EXPECT_EQ(tabOrder.size(), c.operands.size());
+        if (c.typedInTabOrder) {
+            std::vector<std::string> typed;
+            for (const OperandSpec& spec : c.exercise->operands)
+                typed.emplace_back(spec.name);
+            EXPECT_EQ(tabOrder, typed);
+        }
+    }
+}
+
+// Each calculator's own message map against its operand table: an EN_CHANGE row for every
+// magnitude field, each once and all to the one change handler, and a BN_CLICKED row for
+// "Ответ" to a handler of its own; no other row.
+TEST(Tables, EveryMessageMapIsItsMagnitudeFieldsAndTheAnswer)
+{
+    for (const Calculator& c : calculators()) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> changes;
+        std::vector<AFX_THUNK> changeHandlers;
+        std::vector<int> clicks;
+        AFX_THUNK answer = nullptr;
+        for (const CMessageEntry& entry : c.messageMap->entries) {
+            if (!entry.pfn)
+                break; // the closing row
+            EXPECT_EQ(entry.nMessage, UINT{WM_COMMAND});
+            EXPECT_EQ(entry.nID, entry.nLastID) << entry.nID;
+            if (entry.nCode == EN_CHANGE) {
+                changes.push_back(static_cast<int>(entry.nID));
+                changeHandlers.push_back(entry.pfn);
+            } else if (entry.nCode == BN_CLICKED) {
+                clicks.push_back(static_cast<int>(entry.nID));
+                answer = entry.pfn;
+            } else {
+                ADD_FAILURE() << "a row of notification " << entry.nCode << " for " << entry.nID;
+            }
+        }
+        std::vector<int> fields;
+        for (const OperandView& op : c.operands)
+            fields.push_back(op.field);
+        std::ranges::sort(changes);
+        std::ranges::sort(fields);
+        EXPECT_EQ(std::ranges::adjacent_find(changes), changes.end()) << "a field twice";
+        EXPECT_EQ(changes, fields);
+        EXPECT_EQ(clicks, std::vector<int>{IDC_ANSWER});
+        if (!changeHandlers.empty()) {
+            EXPECT_EQ(std::ranges::count(changeHandlers, changeHandlers.front()),
+                      std::ssize(changeHandlers));
+            EXPECT_NE(answer, changeHandlers.front());
+        }
     }
 }
 

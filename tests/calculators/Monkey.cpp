@@ -1,13 +1,7 @@
 #include "tests/calculators/Monkey.h"
 
-#include "calculators/Conventions.h"
-#include "calculators/Power.h"
-#include "calculators/Quadratic.h"
-#include "calculators/Root.h"
-#include "calculators/System3.h"
-#include "calculators/System4.h"
+#include "calculators/Exercise.h"
 #include "numbers/MagnitudeParse.h"
-#include "numbers/Messages.h"
 #include "numbers/NumberFormat.h"
 #include "numbers/ResultText.h"
 #include "numbers/SignedValue.h"
@@ -223,52 +217,30 @@ double Monkey::operandValue(std::size_t i) const
     return op.sign ? SignedValue(magnitude, *op.sign(m_dlg)) : magnitude;
 }
 
-// What each result field shows after Answer, by the field's name, from the calculator's
-// arithmetic on the members (operands in their table's order); a field the calculator leaves as
-// it was is not named.
+// What each result field shows after Answer, by the field's name: the calculator's description
+// solving the members' signed values, as it types them, each result formatted or its message.
+// A result the description leaves without either, and the dialog as it was, is not named.
 std::vector<std::pair<std::string, std::string>> Monkey::expectedResults() const
 {
-    std::vector<double> v;
-    for (std::size_t i = 0; i < m_c.operands.size(); ++i)
-        v.push_back(operandValue(i));
-    switch (m_c.templateId) {
-    case IDD_QUADRATIC: {
-        const QuadraticRoots roots = SolveQuadratic(v[0], v[1], v[2]);
-        if (roots.negativeDiscriminant)
-            return {{"X1", kNegativeDiscriminant}, {"X2", kNegativeDiscriminant}};
-        return {{"X1", ResultText(roots.x1)}, {"X2", ResultText(roots.x2)}};
+    std::vector<double> typed;
+    for (const OperandSpec& spec : m_c.exercise->operands) {
+        const auto op = std::ranges::find(m_c.operands, spec.name, &OperandView::name);
+        if (op == m_c.operands.end()) {
+            ADD_FAILURE() << m_c.name << " has no operand " << spec.name;
+            return {};
+        }
+        typed.push_back(operandValue(static_cast<std::size_t>(op - m_c.operands.begin())));
     }
-    case IDD_POWER:
-        return {{"K", ResultText(Power(v[0], v[1]))}};
-    case IDD_ROOT:
-        return {{"K", ResultText(RootOfDegree(v[0], v[1]))}};
-    case IDD_SYSTEM3: {
-        const System3Solution s = SolveSystem3(
-            {{{v[0], v[1], v[2]}, {v[3], v[4], v[5]}, {v[6], v[7], v[8]}}}, {v[9], v[10], v[11]});
-        if (s.zeroDeterminant)
-            return {{"Det", kZeroDeterminant}, {"X", ""}, {"Y", ""}, {"Z", ""}};
-        return {{"Det", ResultText(s.det)},
-                {"X", ResultText(s.x)},
-                {"Y", ResultText(s.y)},
-                {"Z", ResultText(s.z)}};
+    Working working;
+    m_c.exercise->solve(typed, working);
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (const WorkedValue& result : working.Results()) {
+        if (result.hasValue)
+            expected.emplace_back(result.name, ResultText(result.value));
+        else if (!result.message.empty() || !m_c.keepsUnknownsWithoutValue)
+            expected.emplace_back(result.name, result.message);
     }
-    case IDD_SYSTEM4: {
-        const System4Solution s = SolveSystem4({{{v[0], v[1], v[2], v[3]},
-                                                 {v[4], v[5], v[6], v[7]},
-                                                 {v[8], v[9], v[10], v[11]},
-                                                 {v[12], v[13], v[14], v[15]}}},
-                                               {v[16], v[17], v[18], v[19]});
-        if (s.zeroDeterminant)
-            return {{"Det", kZeroDeterminant}};
-        return {{"Det", ResultText(s.det)},
-                {"X", ResultText(s.x)},
-                {"Y", ResultText(s.y)},
-                {"Z", ResultText(s.z)},
-                {"M", ResultText(s.m)}};
-    }
-    }
-    ADD_FAILURE() << "no arithmetic for " << m_c.name;
-    return {};
+    return expected;
 }
 
 void Monkey::checkResults() const

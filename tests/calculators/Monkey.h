@@ -7,7 +7,7 @@
 // magnitude member holding either what it held before or what its field's text reads as, and
 // every field that reads as a number, where the reads before it in the exchange succeed, read
 // into its member (or showing the member as the last write left it). After an Answer the result
-// fields hold the calculator's arithmetic on the members, formatted.
+// fields hold what the calculator's description computes from the members, formatted.
 
 #include "tests/calculators/Calculators.h"
 

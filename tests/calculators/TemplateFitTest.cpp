@@ -4,6 +4,7 @@
 
 #include "platform/DialogFont.h"
 #include "res/resource.h"
+#include "tests/calculators/Calculators.h"
 #include "tests/support/GuiTest.h"
 
 #include <QFontInfo>
@@ -16,6 +17,7 @@
 
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -27,11 +29,14 @@ struct TemplateCase
     UINT id;
 };
 
-constexpr TemplateCase kTemplates[] = {
-    {"about", IDD_ABOUTBOX},  {"main", IDD_MAIN_DIALOG}, {"quadratic", IDD_QUADRATIC},
-    {"power", IDD_POWER},     {"root", IDD_ROOT},        {"system3", IDD_SYSTEM3},
-    {"system4", IDD_SYSTEM4},
-};
+// The shell's two, then every calculator's.
+std::vector<TemplateCase> Templates()
+{
+    std::vector<TemplateCase> templates = {{"about", IDD_ABOUTBOX}, {"main", IDD_MAIN_DIALOG}};
+    for (const Calculator& c : calculators())
+        templates.push_back({c.name.c_str(), c.templateId});
+    return templates;
+}
 
 void PrintTo(const TemplateCase& c, std::ostream* os)
 {
@@ -173,7 +178,7 @@ std::string templateFitName(const ::testing::TestParamInfo<TemplateFitTest::Para
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, TemplateFitTest,
-                         ::testing::Combine(::testing::ValuesIn(kTemplates),
+                         ::testing::Combine(::testing::ValuesIn(Templates()),
                                             ::testing::Values(Face::ClassicWhereItServes,
                                                               Face::StandIn)),
                          templateFitName);

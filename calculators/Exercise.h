@@ -64,6 +64,14 @@ struct Exercise
     std::span<const OperandSpec> operands; // in the order they are typed: the dialog's tab order
     // The signed operands in typing order, one for each of operands; fills working anew.
     void (*solve)(std::span<const double> operands, Working& working);
+    // For the command line's help, in Russian: what the exercise finds, naming its results
+    // ("корни X1, X2 уравнения A·x² + B·x + C = 0").
+    std::string_view summary = {};
+    // The names of the steps solve reports, in their order, when it gets to the results; a
+    // message in place of the results comes after fewer of them. Empty where there are none.
+    std::span<const std::string_view> stepNames = {};
+    // Where the command line lists the exercise, in its help and its messages: 1 for the first.
+    int helpOrder = 0;
 };
 
 // Every exercise, in the order of the program's menu.

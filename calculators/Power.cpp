@@ -49,4 +49,12 @@ void Solve(std::span<const double> v, Working& working)
 
 } // namespace
 
-const Exercise kPowerExercise = {"power", "Возведение в степень", kOperands, Solve};
+// The power shows no working: K is the power function's one call.
+const Exercise kPowerExercise = {
+    .name = "power",
+    .title = "Возведение в степень",
+    .operands = kOperands,
+    .solve = Solve,
+    .summary = "K — число A в степени n",
+    .helpOrder = 2,
+};

@@ -22,15 +22,26 @@ constexpr OperandSpec kOperands[] = {
     {"N", true, kMaxMagnitude},
 };
 
+// The exponent, which the power function is given.
+constexpr std::string_view kSteps[] = {"1/N"};
+
 void Solve(std::span<const double> v, Working& working)
 {
     working.Clear();
     RootSteps steps{};
     const double k = RootOfDegree(v[0], v[1], &steps);
-    working.AddStep("1/N", "", steps.exponent);
+    working.AddStep(kSteps[0], "", steps.exponent);
     working.AddResult("K", "M^(1/N)", k);
 }
 
 } // namespace
 
-const Exercise kRootExercise = {"root", "Извлечение корня", kOperands, Solve};
+const Exercise kRootExercise = {
+    .name = "root",
+    .title = "Извлечение корня",
+    .operands = kOperands,
+    .solve = Solve,
+    .summary = "K — корень степени N из числа M",
+    .stepNames = kSteps,
+    .helpOrder = 3,
+};

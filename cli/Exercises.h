@@ -26,6 +26,7 @@ struct Words
 {
     std::vector<std::string_view> items;
     std::size_t count = 0;
+    std::size_t limit = MaxWords();
 
     void Clear()
     {
@@ -34,7 +35,7 @@ struct Words
     }
     void Add(std::string_view word)
     {
-        if (items.size() < MaxWords()) {
+        if (items.size() < limit) {
             items.push_back(word);
         }
         ++count;

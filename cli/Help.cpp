@@ -211,7 +211,12 @@ std::string ExerciseList()
             out += ' ';
             out += operand.name;
             out += ':';
-            out += operand.hasSign ? "-" + FormatMagnitude(operand.max) : FormatMagnitude(0.0);
+            if (operand.hasSign) {
+                out += '-';
+                out += FormatMagnitude(operand.max);
+            } else {
+                out += FormatMagnitude(0.0);
+            }
             out += "..";
             out += FormatMagnitude(operand.max);
         }

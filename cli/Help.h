@@ -8,5 +8,6 @@
 std::string HelpText();
 
 // The text of --exercises, for scripts: one line per exercise, its name, then each operand as
-// NAME:LOWEST..HIGHEST, separated by blanks ("root M:0..999999 N:-999999..999999").
+// NAME:LOWEST..HIGHEST, separated by blanks: NAME:0..HIGHEST for an operand without a sign pair,
+// NAME:-HIGHEST..HIGHEST for the others.
 std::string ExerciseList();

@@ -137,7 +137,7 @@ void AppendExerciseTable(std::string& out)
     }
 }
 
-// The bound most exercises share, then the others: "от 0 до 999999 (в name — до 9999999)".
+// The bound most operands share, then the others: "от 0 до 999999 (в name — до 9999999)".
 void AppendBounds(std::string& out)
 {
     std::map<double, std::size_t> uses;

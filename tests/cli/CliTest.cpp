@@ -427,7 +427,8 @@ TEST(CliJson, ValuesAreTheDoublesOfTheArithmetic)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(Joined(Words(kExercises[i])));
         std::vector<std::pair<std::string, std::string>> expected;
-        for (const WorkedValue& result : Solved(kExercises[i]).Results()) {
+        const Working working = Solved(kExercises[i]);
+        for (const WorkedValue& result : working.Results()) {
             if (result.hasValue) {
                 expected.emplace_back(result.name, Shortest(result.value));
             }
@@ -882,7 +883,8 @@ TEST(CliExplain, EveryExampleShowsTheStepsOfItsArithmetic)
         input += Joined(Words(example)) + "\n";
         plain += PlainLine(example);
         std::string steps;
-        for (const WorkedValue& step : Solved(example).Steps()) {
+        const Working working = Solved(example);
+        for (const WorkedValue& step : working.Steps()) {
             steps += (steps.empty() ? "  " : "\t") + std::string(step.name) + " = " +
                      ResultText(step.value) + " (" + Shortest(step.value) + ")";
         }

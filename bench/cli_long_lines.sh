@@ -7,7 +7,7 @@
 #   bench/cli_long_lines.sh [path/to/talvane-cli] [megabytes]
 #
 # Three inputs of the megabytes given (200 by default): exercises of the longest line the batch
-# takes (1 MiB of blanks between two operands), lines too long (4 MiB each, skipped), and one
+# takes (1 MiB of blanks before the last operand), lines too long (4 MiB each, skipped), and one
 # single line of them all (skipped too). Build talvane-cli in Release first (cmake --preset release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,10 +17,13 @@ megabytes=${2:-200}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$megabytes" "$work" <<'PY'
+# The first exercise talvane-cli lists, every operand 1, and the blanks before the last one.
+python3 - "$megabytes" "$work" "$("$cli" --exercises | head -n 1)" <<'PY'
 import sys
-megabytes, work = int(sys.argv[1]), sys.argv[2]
-longest = "power 2" + " " * ((1 << 20) - 8) + "3"
+megabytes, work, exercise = int(sys.argv[1]), sys.argv[2], sys.argv[3].split()
+words = [exercise[0]] + ["1"] * (len(exercise) - 1)
+head, last = " ".join(words[:-1]), words[-1]
+longest = head + " " * ((1 << 20) - len(head) - len(last)) + last
 assert len(longest) == 1 << 20
 with open(f"{work}/longest.txt", "w") as out:
     for _ in range(megabytes):

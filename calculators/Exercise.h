@@ -61,9 +61,11 @@ struct Working
 
 struct Exercise
 {
-    std::string_view name;                 // the command line's word: "quadratic", "system4"
-    std::string_view title;                // as the program's menu names it
-    std::span<const OperandSpec> operands; // in the order they are typed: the dialog's tab order
+    std::string_view name;  // the command line's word: "quadratic", "system4"
+    std::string_view title; // as the program's menu names it
+    // In the order they are typed on the command line and written in the working: a system row by
+    // row, each row's coefficients, then its constant. (The dialogs' tab orders are their own.)
+    std::span<const OperandSpec> operands;
     // The signed operands in typing order, one for each of operands; fills working anew.
     void (*solve)(std::span<const double> operands, Working& working);
     // The working's words that belong to this exercise alone (calculators/WorkingText.h): the
@@ -74,6 +76,14 @@ struct Exercise
                       std::vector<std::string>& lines) = nullptr;
     void (*explain)(std::span<const double> operands, const Working& working,
                     std::vector<std::string>& lines) = nullptr;
+    // For the command line's help, in Russian: what the exercise finds, naming its results
+    // ("корни X1, X2 уравнения A·x² + B·x + C = 0").
+    std::string_view summary = {};
+    // The names of the steps solve reports, in their order, when it gets to the results; a
+    // message in place of the results comes after fewer of them. Empty where there are none.
+    std::span<const std::string_view> stepNames = {};
+    // Where the command line lists the exercise, in its help and its messages: 1 for the first.
+    int helpOrder = 0;
 };
 
 // Every exercise, in the order of the program's menu.

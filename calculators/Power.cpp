@@ -61,4 +61,13 @@ void Statement(std::span<const std::string> v, std::vector<std::string>& lines)
 
 } // namespace
 
-const Exercise kPowerExercise = {"power", "Возведение в степень", kOperands, Solve, Statement};
+// The power shows no working: K is the power function's one call.
+const Exercise kPowerExercise = {
+    .name = "power",
+    .title = "Возведение в степень",
+    .operands = kOperands,
+    .solve = Solve,
+    .statement = Statement,
+    .summary = "K — число A в степени n",
+    .helpOrder = 2,
+};

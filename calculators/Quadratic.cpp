@@ -29,18 +29,21 @@ constexpr OperandSpec kOperands[] = {
 };
 // clang-format on
 
+// The discriminant, then its root.
+constexpr std::string_view kSteps[] = {"D", "√D"};
+
 void Solve(std::span<const double> v, Working& working)
 {
     working.Clear();
     QuadraticSteps steps{};
     const QuadraticRoots roots = SolveQuadratic(v[0], v[1], v[2], &steps);
-    working.AddStep("D", "B² − 4·A·C", steps.discriminant);
+    working.AddStep(kSteps[0], "B² − 4·A·C", steps.discriminant);
     if (roots.negativeDiscriminant) {
         working.AddResultMessage("X1", kNegativeDiscriminant);
         working.AddResultMessage("X2", kNegativeDiscriminant);
         return;
     }
-    working.AddStep("√D", "", steps.root);
+    working.AddStep(kSteps[1], "", steps.root);
     working.AddResult("X1", "(−B + √D) / (2·A)", roots.x1);
     working.AddResult("X2", "(−B − √D) / (2·A)", roots.x2);
 }
@@ -73,5 +76,14 @@ void Explain(std::span<const double> v, const Working& working, std::vector<std:
 
 } // namespace
 
-const Exercise kQuadraticExercise = {"quadratic", "Квадратное", kOperands,
-                                     Solve,       Statement,    Explain};
+const Exercise kQuadraticExercise = {
+    .name = "quadratic",
+    .title = "Квадратное",
+    .operands = kOperands,
+    .solve = Solve,
+    .statement = Statement,
+    .explain = Explain,
+    .summary = "корни X1, X2 уравнения A·x² + B·x + C = 0",
+    .stepNames = kSteps,
+    .helpOrder = 1,
+};

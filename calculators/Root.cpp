@@ -23,12 +23,15 @@ constexpr OperandSpec kOperands[] = {
     {"N", true, kMaxMagnitude},
 };
 
+// The exponent, which the power function is given.
+constexpr std::string_view kSteps[] = {"1/N"};
+
 void Solve(std::span<const double> v, Working& working)
 {
     working.Clear();
     RootSteps steps{};
     const double k = RootOfDegree(v[0], v[1], &steps);
-    working.AddStep("1/N", "", steps.exponent);
+    working.AddStep(kSteps[0], "", steps.exponent);
     working.AddResult("K", "M^(1/N)", k);
 }
 
@@ -54,4 +57,14 @@ void Explain(std::span<const double> v, const Working&, std::vector<std::string>
 
 } // namespace
 
-const Exercise kRootExercise = {"root", "Извлечение корня", kOperands, Solve, Statement, Explain};
+const Exercise kRootExercise = {
+    .name = "root",
+    .title = "Извлечение корня",
+    .operands = kOperands,
+    .solve = Solve,
+    .statement = Statement,
+    .explain = Explain,
+    .summary = "K — корень степени N из числа M",
+    .stepNames = kSteps,
+    .helpOrder = 3,
+};

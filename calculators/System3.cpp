@@ -60,6 +60,9 @@ constexpr OperandSpec kOperands[] = {
 };
 // clang-format on
 
+// The determinant, then the numerators of X, Y and Z.
+constexpr std::string_view kSteps[] = {"D", "Dx", "Dy", "Dz"};
+
 // Cramer's rule: D is the determinant of the coefficients, and Dx, Dy and Dz are D with the
 // column of X, Y or Z replaced by the constants; the numerators are those determinants.
 void Solve(std::span<const double> v, Working& working)
@@ -70,7 +73,7 @@ void Solve(std::span<const double> v, Working& working)
     const std::array<double, 3> k = {v[3], v[7], v[11]};
     System3Steps steps{};
     const System3Solution s = SolveSystem3(a, k, &steps);
-    working.AddStep("D", "", steps.det);
+    working.AddStep(kSteps[0], "", steps.det);
     if (s.zeroDeterminant) {
         working.AddResultMessage("Det", kZeroDeterminant);
         working.AddResultMessage("X", "");
@@ -78,9 +81,9 @@ void Solve(std::span<const double> v, Working& working)
         working.AddResultMessage("Z", "");
         return;
     }
-    working.AddStep("Dx", "столбец x заменён свободными членами", steps.nx);
-    working.AddStep("Dy", "столбец y заменён свободными членами", steps.ny);
-    working.AddStep("Dz", "столбец z заменён свободными членами", steps.nz);
+    working.AddStep(kSteps[1], "столбец x заменён свободными членами", steps.nx);
+    working.AddStep(kSteps[2], "столбец y заменён свободными членами", steps.ny);
+    working.AddStep(kSteps[3], "столбец z заменён свободными членами", steps.nz);
     working.AddResult("Det", "D", s.det);
     working.AddResult("X", "Dx / D", s.x);
     working.AddResult("Y", "Dy / D", s.y);
@@ -101,5 +104,14 @@ void Explain(std::span<const double>, const Working& working, std::vector<std::s
 
 } // namespace
 
-const Exercise kSystem3Exercise = {"system3", "С 3-мя неизвестными", kOperands, Solve, Statement,
-                                   Explain};
+const Exercise kSystem3Exercise = {
+    .name = "system3",
+    .title = "С 3-мя неизвестными",
+    .operands = kOperands,
+    .solve = Solve,
+    .statement = Statement,
+    .explain = Explain,
+    .summary = "система с 3-мя неизвестными: Det, X, Y, Z",
+    .stepNames = kSteps,
+    .helpOrder = 4,
+};

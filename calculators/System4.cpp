@@ -83,6 +83,9 @@ constexpr OperandSpec kOperands[] = {
 };
 // clang-format on
 
+// The determinant, then the numerators of X, Y, Z and M.
+constexpr std::string_view kSteps[] = {"D", "Dx", "Dy", "Dz", "Dm"};
+
 // Cramer's rule, as for three unknowns, with Dm for the fourth unknown M.
 void Solve(std::span<const double> v, Working& working)
 {
@@ -94,7 +97,7 @@ void Solve(std::span<const double> v, Working& working)
     const std::array<double, 4> k = {v[4], v[9], v[14], v[19]};
     System4Steps steps{};
     const System4Solution s = SolveSystem4(a, k, &steps);
-    working.AddStep("D", "", steps.det.det);
+    working.AddStep(kSteps[0], "", steps.det.det);
     if (s.zeroDeterminant) {
         working.AddResultMessage("Det", kZeroDeterminant);
         working.AddResultMessage("X", "");
@@ -103,10 +106,10 @@ void Solve(std::span<const double> v, Working& working)
         working.AddResultMessage("M", "");
         return;
     }
-    working.AddStep("Dx", "столбец x заменён свободными членами", steps.nx);
-    working.AddStep("Dy", "столбец y заменён свободными членами", steps.ny);
-    working.AddStep("Dz", "столбец z заменён свободными членами", steps.nz);
-    working.AddStep("Dm", "столбец m заменён свободными членами", steps.nm);
+    working.AddStep(kSteps[1], "столбец x заменён свободными членами", steps.nx);
+    working.AddStep(kSteps[2], "столбец y заменён свободными членами", steps.ny);
+    working.AddStep(kSteps[3], "столбец z заменён свободными членами", steps.nz);
+    working.AddStep(kSteps[4], "столбец m заменён свободными членами", steps.nm);
     working.AddResult("Det", "D", s.det);
     working.AddResult("X", "Dx / D", s.x);
     working.AddResult("Y", "Dy / D", s.y);
@@ -128,5 +131,14 @@ void Explain(std::span<const double>, const Working& working, std::vector<std::s
 
 } // namespace
 
-const Exercise kSystem4Exercise = {"system4", "С 4-мя неизвестными", kOperands, Solve, Statement,
-                                   Explain};
+const Exercise kSystem4Exercise = {
+    .name = "system4",
+    .title = "С 4-мя неизвестными",
+    .operands = kOperands,
+    .solve = Solve,
+    .statement = Statement,
+    .explain = Explain,
+    .summary = "система с 4-мя неизвестными: Det, X, Y, Z, M",
+    .stepNames = kSteps,
+    .helpOrder = 5,
+};

@@ -2,6 +2,12 @@
 
 #include "cli/Text.h"
 
+namespace {
+
+constexpr std::string_view kLineTooLong = "line too long";
+
+} // namespace
+
 Outcome AnswerExercise(const Words& words, bool json, bool explain, long line, Solution& solution,
                        std::string& error, std::string& out)
 {
@@ -24,7 +30,7 @@ void CBatch::Line(std::string_view line, std::string& out)
         line.remove_suffix(1);
     }
     if (line.size() > kMaxLineLength) {
-        m_error = "line too long";
+        m_error = kLineTooLong;
         Refuse(out);
         return;
     }
@@ -41,7 +47,7 @@ void CBatch::Line(std::string_view line, std::string& out)
 void CBatch::TooLong(std::string& out)
 {
     ++m_nLine;
-    m_error = "line too long";
+    m_error = kLineTooLong;
     Refuse(out);
 }
 

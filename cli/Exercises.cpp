@@ -1,11 +1,5 @@
 #include "cli/Exercises.h"
 
-#include "calculators/Conventions.h"
-#include "calculators/Power.h"
-#include "calculators/Quadratic.h"
-#include "calculators/Root.h"
-#include "calculators/System3.h"
-#include "calculators/System4.h"
 #include "cli/Json.h"
 #include "cli/Text.h"
 #include "numbers/MagnitudeParse.h"
@@ -14,64 +8,16 @@
 #include "numbers/ResultText.h"
 #include "numbers/SignedValue.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
 namespace {
 
-enum class Kind
-{
-    Quadratic,
-    Power,
-    Root,
-    System3,
-    System4
-};
-
-struct CliExercise
-{
-    std::string_view name;
-    Kind kind;
-    std::span<const std::string_view> operands; // in the order they are typed
-    double upperBound;
-    bool firstUnsigned; // the root's M: its whole text is the magnitude
-};
-
-// clang-format off
-constexpr std::string_view kQuadraticOperands[] = {"A", "B", "C"};
-constexpr std::string_view kPowerOperands[]     = {"A", "n"};
-constexpr std::string_view kRootOperands[]      = {"M", "N"};
-constexpr std::string_view kSystem3Operands[]   = {"a11", "a12", "a13", "k1",
-                                                   "a21", "a22", "a23", "k2",
-                                                   "a31", "a32", "a33", "k3"};
-constexpr std::string_view kSystem4Operands[]   = {"a11", "a12", "a13", "a14", "k1",
-                                                   "a21", "a22", "a23", "a24", "k2",
-                                                   "a31", "a32", "a33", "a34", "k3",
-                                                   "a41", "a42", "a43", "a44", "k4"};
-
-constexpr CliExercise kExercises[] = {
-    {"quadratic", Kind::Quadratic, kQuadraticOperands, kMaxCoefficient, false},
-    {"power",     Kind::Power,     kPowerOperands,     kMaxMagnitude, false},
-    {"root",      Kind::Root,      kRootOperands,      kMaxMagnitude, true},
-    {"system3",   Kind::System3,   kSystem3Operands,   kMaxMagnitude, false},
-    {"system4",   Kind::System4,   kSystem4Operands,   kMaxMagnitude, false},
-};
-// clang-format on
-
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
-}
-
-const CliExercise* FindCliExercise(std::string_view name)
-{
-    for (const CliExercise& exercise : kExercises) {
-        if (exercise.name == name) {
-            return &exercise;
-        }
-    }
-    return nullptr;
 }
 
 // A message with its %1 and %2 filled in, as the dialogs' message box gets it.
@@ -96,32 +42,33 @@ void AppendCount(std::string& out, std::size_t count)
 }
 
 // Reads the operands into signed values; on any failure appends every reason to error.
-bool ReadOperands(const CliExercise& exercise, std::span<const std::string_view> texts,
-                  std::span<double> values, std::string& error)
+bool ReadOperands(const Exercise& exercise, std::span<const std::string_view> texts,
+                  std::vector<double>& values, std::string& error)
 {
+    values.assign(texts.size(), 0.0);
     bool ok = true;
     for (std::size_t i = 0; i < texts.size(); ++i) {
+        const OperandSpec& spec = exercise.operands[i];
         std::string_view text = texts[i];
         int signIndex = 0;
-        if (!(exercise.firstUnsigned && i == 0) && !text.empty() &&
-            (text.front() == '-' || text.front() == '+')) {
+        if (spec.hasSign && !text.empty() && (text.front() == '-' || text.front() == '+')) {
             signIndex = text.front() == '-' ? 1 : 0;
             text.remove_prefix(1);
         }
         const std::optional<double> magnitude = ParseMagnitude(text);
-        const bool inRange = magnitude && *magnitude >= 0.0 && *magnitude <= exercise.upperBound;
+        const bool inRange = magnitude && *magnitude >= 0.0 && *magnitude <= spec.max;
         if (!inRange) {
             if (!ok) {
                 error += "; ";
             }
             ok = false;
-            error += exercise.operands[i];
+            error += spec.name;
             error += ": ";
             if (!magnitude) {
                 error += kNotANumber;
             } else {
-                error += FillBounds(kNumberOutOfRange, FormatMagnitude(0.0),
-                                    FormatMagnitude(exercise.upperBound));
+                error +=
+                    FillBounds(kNumberOutOfRange, FormatMagnitude(0.0), FormatMagnitude(spec.max));
             }
             continue;
         }
@@ -130,162 +77,47 @@ bool ReadOperands(const CliExercise& exercise, std::span<const std::string_view>
     return ok;
 }
 
-void Set(NamedValue& slot, std::string_view name, double value)
-{
-    slot.name = name;
-    slot.text = ResultText(value);
-    slot.hasValue = true;
-    slot.value = value;
-}
-
-void SetText(NamedValue& slot, std::string_view name, std::string_view text)
-{
-    slot.name = name;
-    slot.text = text;
-    slot.hasValue = false;
-    slot.value = 0.0;
-}
-
-void AddResult(Solution& solution, std::string_view name, double value)
-{
-    Set(solution.results[solution.resultCount++], name, value);
-}
-
-void AddResultText(Solution& solution, std::string_view name, std::string_view text)
-{
-    SetText(solution.results[solution.resultCount++], name, text);
-}
-
-void AddStep(Solution& solution, std::string_view name, double value)
-{
-    Set(solution.steps[solution.stepCount++], name, value);
-}
-
-void SolveQuadraticExercise(const double* v, bool explain, Solution& solution)
-{
-    const double a = v[0], b = v[1], c = v[2];
-    QuadraticSteps steps{};
-    const QuadraticRoots roots = SolveQuadratic(a, b, c, explain ? &steps : nullptr);
-    if (explain) {
-        AddStep(solution, "D", steps.discriminant);
-        if (!roots.negativeDiscriminant) {
-            AddStep(solution, "√D", steps.root);
-        }
-    }
-    if (roots.negativeDiscriminant) {
-        AddResultText(solution, "X1", kNegativeDiscriminant);
-        AddResultText(solution, "X2", kNegativeDiscriminant);
-        return;
-    }
-    AddResult(solution, "X1", roots.x1);
-    AddResult(solution, "X2", roots.x2);
-}
-
-void SolveRootExercise(const double* v, bool explain, Solution& solution)
-{
-    RootSteps steps{};
-    const double k = RootOfDegree(v[0], v[1], explain ? &steps : nullptr);
-    if (explain) {
-        AddStep(solution, "1/N", steps.exponent);
-    }
-    AddResult(solution, "K", k);
-}
-
-void SolveSystem3Exercise(const double* v, bool explain, Solution& solution)
-{
-    // Each row is typed as its three coefficients, then its constant.
-    const std::array<std::array<double, 3>, 3> a = {
-        {{v[0], v[1], v[2]}, {v[4], v[5], v[6]}, {v[8], v[9], v[10]}}};
-    const std::array<double, 3> k = {v[3], v[7], v[11]};
-    System3Steps steps{};
-    const System3Solution s = SolveSystem3(a, k, explain ? &steps : nullptr);
-    if (explain) {
-        AddStep(solution, "M1", steps.m1);
-        AddStep(solution, "M2", steps.m2);
-        AddStep(solution, "M3", steps.m3);
-        AddStep(solution, "Det", steps.det);
-        if (!s.zeroDeterminant) {
-            AddStep(solution, "P", steps.p);
-            AddStep(solution, "Q", steps.q);
-            AddStep(solution, "R", steps.r);
-            AddStep(solution, "S", steps.s);
-            AddStep(solution, "NX", steps.nx);
-            AddStep(solution, "NY", steps.ny);
-            AddStep(solution, "NZ", steps.nz);
-        }
-    }
-    if (s.zeroDeterminant) {
-        AddResultText(solution, "Det", kZeroDeterminant);
-        AddResultText(solution, "X", "");
-        AddResultText(solution, "Y", "");
-        AddResultText(solution, "Z", "");
-        return;
-    }
-    AddResult(solution, "Det", s.det);
-    AddResult(solution, "X", s.x);
-    AddResult(solution, "Y", s.y);
-    AddResult(solution, "Z", s.z);
-}
-
-void SolveSystem4Exercise(const double* v, bool explain, Solution& solution)
-{
-    const std::array<std::array<double, 4>, 4> a = {{{v[0], v[1], v[2], v[3]},
-                                                     {v[5], v[6], v[7], v[8]},
-                                                     {v[10], v[11], v[12], v[13]},
-                                                     {v[15], v[16], v[17], v[18]}}};
-    const std::array<double, 4> k = {v[4], v[9], v[14], v[19]};
-    System4Steps steps{};
-    const System4Solution s = SolveSystem4(a, k, explain ? &steps : nullptr);
-    if (explain) {
-        const Determinant4Steps& d = steps.det;
-        AddStep(solution, "m12", d.m12);
-        AddStep(solution, "m13", d.m13);
-        AddStep(solution, "m14", d.m14);
-        AddStep(solution, "m23", d.m23);
-        AddStep(solution, "m24", d.m24);
-        AddStep(solution, "m34", d.m34);
-        AddStep(solution, "C1", d.c1);
-        AddStep(solution, "C2", d.c2);
-        AddStep(solution, "C3", d.c3);
-        AddStep(solution, "C4", d.c4);
-        AddStep(solution, "Det", d.det);
-        if (!s.zeroDeterminant) {
-            AddStep(solution, "NX", steps.nx);
-            AddStep(solution, "NY", steps.ny);
-            AddStep(solution, "NZ", steps.nz);
-            AddStep(solution, "NM", steps.nm);
-        }
-    }
-    if (s.zeroDeterminant) {
-        AddResultText(solution, "Det", kZeroDeterminant);
-        AddResultText(solution, "X", "");
-        AddResultText(solution, "Y", "");
-        AddResultText(solution, "Z", "");
-        AddResultText(solution, "M", "");
-        return;
-    }
-    AddResult(solution, "Det", s.det);
-    AddResult(solution, "X", s.x);
-    AddResult(solution, "Y", s.y);
-    AddResult(solution, "Z", s.z);
-    AddResult(solution, "M", s.m);
-}
-
+// "a, b or c".
 void AppendNamesList(std::string& out)
 {
-    for (std::size_t i = 0; i < std::size(kExercises); ++i) {
+    const std::span<const Exercise* const> listed = ListedExercises();
+    for (std::size_t i = 0; i < listed.size(); ++i) {
         if (i > 0) {
-            out += i + 1 == std::size(kExercises) ? " or " : ", ";
+            out += i + 1 == listed.size() ? " or " : ", ";
         }
-        out += kExercises[i].name;
+        out += listed[i]->name;
     }
 }
 
 } // namespace
 
+std::span<const Exercise* const> ListedExercises()
+{
+    static const std::vector<const Exercise*> listed = [] {
+        std::vector<const Exercise*> exercises(Exercises().begin(), Exercises().end());
+        std::stable_sort(
+            exercises.begin(), exercises.end(),
+            [](const Exercise* a, const Exercise* b) { return a->helpOrder < b->helpOrder; });
+        return exercises;
+    }();
+    return listed;
+}
+
+std::size_t MaxWords()
+{
+    static const std::size_t words = [] {
+        std::size_t operands = 0;
+        for (const Exercise* exercise : Exercises()) {
+            operands = std::max(operands, exercise->operands.size());
+        }
+        return 1 + operands;
+    }();
+    return words;
+}
+
 void SplitWords(std::string_view line, Words& words)
 {
-    words.count = 0;
+    words.Clear();
     std::size_t i = 0;
     const std::size_t n = line.size();
     while (true) {
@@ -315,12 +147,11 @@ bool IsSkippedLine(std::string_view line)
 
 Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std::string& error)
 {
-    solution.resultCount = 0;
-    solution.stepCount = 0;
+    solution.working.Clear();
     error.clear();
 
     const std::span<const std::string_view> kept = words.Kept();
-    const CliExercise* exercise = kept.empty() ? nullptr : FindCliExercise(kept[0]);
+    const Exercise* exercise = kept.empty() ? nullptr : FindExercise(kept[0]);
     if (!exercise) {
         error += "unknown exercise \"";
         AppendEchoedWord(error, kept.empty() ? std::string_view{} : kept[0]);
@@ -338,34 +169,29 @@ Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std:
             if (i > 0) {
                 error += ' ';
             }
-            error += exercise->operands[i];
+            error += exercise->operands[i].name;
         }
         error += "), not ";
         AppendCount(error, words.count - 1);
         return Outcome::NotAnExercise;
     }
-    const std::span<const std::string_view> texts = kept.subspan(1);
-
-    std::array<double, kMaxWords - 1> values{};
-    if (!ReadOperands(*exercise, texts, values, error)) {
+    if (!ReadOperands(*exercise, kept.subspan(1), solution.operands, error)) {
         return Outcome::OperandRefused;
     }
-    switch (exercise->kind) {
-    case Kind::Quadratic:
-        SolveQuadraticExercise(values.data(), explain, solution);
-        break;
-    case Kind::Power:
-        AddResult(solution, "K", Power(values[0], values[1]));
-        break;
-    case Kind::Root:
-        SolveRootExercise(values.data(), explain, solution);
-        break;
-    case Kind::System3:
-        SolveSystem3Exercise(values.data(), explain, solution);
-        break;
-    case Kind::System4:
-        SolveSystem4Exercise(values.data(), explain, solution);
-        break;
+    exercise->solve(solution.operands, solution.working);
+    const std::span<const WorkedValue> results = solution.working.Results();
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (results[i].hasValue) {
+            solution.resultTexts[i] = ResultText(results[i].value);
+        } else {
+            solution.resultTexts[i] = results[i].message;
+        }
+    }
+    if (explain) {
+        const std::span<const WorkedValue> steps = solution.working.Steps();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            solution.stepTexts[i] = ResultText(steps[i].value);
+        }
     }
     return Outcome::Solved;
 }
@@ -386,30 +212,30 @@ void AppendShortest(std::string& out, double value)
 
 void AppendPlain(std::string& out, const Solution& solution, bool explain)
 {
-    for (std::size_t i = 0; i < solution.resultCount; ++i) {
-        const NamedValue& result = solution.results[i];
+    const std::span<const WorkedValue> results = solution.working.Results();
+    for (std::size_t i = 0; i < results.size(); ++i) {
         if (i > 0) {
             out += '\t';
         }
-        out += result.name;
+        out += results[i].name;
         out += " = ";
-        out += result.text;
+        out += solution.resultTexts[i];
     }
     out += '\n';
-    if (!explain || solution.stepCount == 0) {
+    const std::span<const WorkedValue> steps = solution.working.Steps();
+    if (!explain || steps.empty()) {
         return;
     }
     out += "  ";
-    for (std::size_t i = 0; i < solution.stepCount; ++i) {
-        const NamedValue& step = solution.steps[i];
+    for (std::size_t i = 0; i < steps.size(); ++i) {
         if (i > 0) {
             out += '\t';
         }
-        out += step.name;
+        out += steps[i].name;
         out += " = ";
-        out += step.text;
+        out += solution.stepTexts[i];
         out += " (";
-        AppendShortest(out, step.value);
+        AppendShortest(out, steps[i].value);
         out += ')';
     }
     out += '\n';
@@ -431,18 +257,18 @@ void AppendJson(std::string& out, long line, const Words& words, const Solution&
         AppendJsonString(out, kept[i]);
     }
     out += "], \"results\": {";
-    for (std::size_t i = 0; i < solution.resultCount; ++i) {
+    const std::span<const WorkedValue> results = solution.working.Results();
+    for (std::size_t i = 0; i < results.size(); ++i) {
         if (i > 0) {
             out += ", ";
         }
-        AppendJsonString(out, solution.results[i].name);
+        AppendJsonString(out, results[i].name);
         out += ": ";
-        AppendJsonString(out, solution.results[i].text);
+        AppendJsonString(out, solution.resultTexts[i]);
     }
     out += "}, \"values\": {";
     bool first = true;
-    for (std::size_t i = 0; i < solution.resultCount; ++i) {
-        const NamedValue& result = solution.results[i];
+    for (const WorkedValue& result : results) {
         if (!result.hasValue) {
             continue;
         }
@@ -458,16 +284,16 @@ void AppendJson(std::string& out, long line, const Words& words, const Solution&
     out += '}';
     if (explain) {
         out += ", \"explain\": {";
-        for (std::size_t i = 0; i < solution.stepCount; ++i) {
-            const NamedValue& step = solution.steps[i];
+        const std::span<const WorkedValue> steps = solution.working.Steps();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
             if (i > 0) {
                 out += ", ";
             }
-            AppendJsonString(out, step.name);
+            AppendJsonString(out, steps[i].name);
             out += ": {\"text\": ";
-            AppendJsonString(out, step.text);
+            AppendJsonString(out, solution.stepTexts[i]);
             out += ", \"value\": \"";
-            AppendShortest(out, step.value);
+            AppendShortest(out, steps[i].value);
             out += "\"}";
         }
         out += '}';

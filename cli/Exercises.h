@@ -1,54 +1,46 @@
 #pragma once
 
+#include "calculators/Exercise.h"
+
 #include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
-// The five exercises of the command line: reading an exercise's words, solving it with the
-// calculators' own arithmetic, and writing its results as the dialogs show them.
+// The calculators' exercises on the command line: reading an exercise's words by its
+// description in the registry, solving it with the calculator's own arithmetic, and writing its
+// results as the dialogs show them.
 
-// The most words an exercise takes: system4 and its twenty operands.
-constexpr std::size_t kMaxWords = 21;
+// The exercises in the order the command line lists them, in its help and its messages.
+std::span<const Exercise* const> ListedExercises();
 
-// One named value of a solution: a result field, or an intermediate value of --explain.
-struct NamedValue
-{
-    std::string_view name;
-    std::string text; // what the dialog shows: a result text, a message, or empty
-    bool hasValue;    // false for a message and for an empty field
-    double value;     // the double behind the text
-};
-
-// The results of one exercise in the order of its result fields, and what led to them. Kept and
-// reused from one line to the next, so that its texts allocate only once.
-struct Solution
-{
-    std::array<NamedValue, 5> results;
-    std::size_t resultCount = 0;
-    std::array<NamedValue, 15> steps;
-    std::size_t stepCount = 0;
-};
+// The most words that one exercise takes: its name and the operands of the longest.
+std::size_t MaxWords();
 
 // The words of one exercise: its name, then its operand texts. A line may have more words than
-// any exercise takes; only the first kMaxWords are kept, but all are counted.
+// any exercise takes; only the first MaxWords() are kept, but all are counted.
 struct Words
 {
-    std::array<std::string_view, kMaxWords> items;
+    std::vector<std::string_view> items;
     std::size_t count = 0;
+    std::size_t limit = MaxWords();
 
+    void Clear()
+    {
+        items.clear();
+        count = 0;
+    }
     void Add(std::string_view word)
     {
-        if (count < kMaxWords) {
-            items[count] = word;
+        if (items.size() < limit) {
+            items.push_back(word);
         }
         ++count;
     }
-    std::span<const std::string_view> Kept() const
-    {
-        return {items.data(), count < kMaxWords ? count : kMaxWords};
-    }
+    std::span<const std::string_view> Kept() const { return items; }
 };
 
 // Splits a line at blanks and tabs.
@@ -65,19 +57,30 @@ enum class Outcome
     NotAnExercise,  // an unknown exercise, or the wrong number of operands
 };
 
+// One solved exercise: its working and, beside each value, the text a dialog shows for it. Kept
+// and reused from one line to the next, so that its buffers allocate only once.
+struct Solution
+{
+    std::vector<double> operands; // signed, in typing order
+    Working working;
+    std::array<std::string, std::tuple_size_v<decltype(Working::results)>> resultTexts;
+    std::array<std::string, std::tuple_size_v<decltype(Working::steps)>> stepTexts;
+};
+
 // Solves one exercise: words[0] names it, the others are its operand texts. An operand is an
 // optional sign "-" or "+" followed by a magnitude read as a dialog's field reads it, with that
-// calculator's bounds (M of the root takes no sign). A refused exercise has every reason in error,
-// in operand order; nothing is computed then. An unknown name is quoted in error cut to a few
-// dozen characters, and unescaped. With explain, the intermediate values are recorded too.
+// calculator's bounds (an operand without a sign pair takes its whole text as the magnitude). A
+// refused exercise has every reason in error, in operand order; nothing is computed then. An
+// unknown name is quoted in error cut to a few dozen characters, and unescaped. With explain,
+// the texts of the steps are written too.
 Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std::string& error);
 
 // "NAME = text" pairs separated by tabs, and a line end. With explain, a second line indented by
-// two blanks gives each intermediate value as "NAME = text (shortest)"; none for power.
+// two blanks gives each step as "NAME = text (shortest)"; none for an exercise without steps.
 void AppendPlain(std::string& out, const Solution& solution, bool explain);
 
 // One JSON object and a line end: the line number, the exercise, its operand texts, the result
-// texts, the values as shortest round-trip texts and, with explain, the intermediate values.
+// texts, the values as shortest round-trip texts and, with explain, the steps.
 void AppendJson(std::string& out, long line, const Words& words, const Solution& solution,
                 bool explain);
 

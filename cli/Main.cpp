@@ -3,6 +3,7 @@
 
 #include "cli/Batch.h"
 #include "cli/Exercises.h"
+#include "cli/Help.h"
 #include "cli/Text.h"
 #include "cli/WindowsStreams.h"
 #include "version/Version.h"
@@ -23,47 +24,6 @@ constexpr int kRefused = 1;
 constexpr int kUsageError = 2;
 
 constexpr std::string_view kProgram = "talvane-cli";
-
-constexpr std::string_view kHelp =
-    R"(Использование:
-  talvane-cli [--json] [--explain] УПРАЖНЕНИЕ ОПЕРАНД...
-  talvane-cli [--json] [--explain] --batch [ФАЙЛ]
-
-Решает упражнения калькулятора Talvane с той же арифметикой и теми же текстами
-результатов, что и его окна.
-
-Упражнения и их операнды:
-  quadratic A B C            корни X1, X2 уравнения A·x² + B·x + C = 0
-  power A n                  K — число A в степени n
-  root M N                   K — корень степени N из числа M (M без знака)
-  system3 a11 a12 a13 k1 a21 a22 a23 k2 a31 a32 a33 k3
-                             система с 3-мя неизвестными: Det, X, Y, Z
-  system4 a11 a12 a13 a14 k1 a21 ... a24 k2 a31 ... a34 k3 a41 ... a44 k4
-                             система с 4-мя неизвестными: Det, X, Y, Z, M
-Каждая строка системы задаётся своими коэффициентами, затем свободным членом.
-
-Операнд — необязательный знак «-» или «+» и модуль числа от 0 до 999999
-(в quadratic — до 9999999), например -3, +1.5, 2e3, 15d-1.
-
-Параметры:
-  --batch [ФАЙЛ]  решать по одному упражнению в строке ФАЙЛА (без ФАЙЛА или
-                  с «-» — стандартного ввода); пустые строки и строки,
-                  начинающиеся с «#», пропускаются; строка длиннее 1 МиБ
-                  (1048576 байт) отклоняется
-  --json          выводить каждое упражнение объектом JSON в одной строке
-  --explain       после каждого результата показывать промежуточные значения
-  --help          показать эту справку и выйти
-  --version       показать версию и выйти
-Параметры пишутся перед упражнением.
-
-Вывод: по строке на упражнение, пары «ИМЯ = текст», разделённые табуляцией,
-например «X1 = 2	X2 = 1».
-
-Код возврата: 0 — все упражнения решены; 1 — хотя бы одно упражнение
-отклонено; 2 — ошибка вызова (неизвестный параметр, нечитаемый файл,
-нет упражнения, неизвестное упражнение или не то число операндов в командной
-строке) или вывод не записан.
-)";
 
 struct Options
 {
@@ -97,11 +57,12 @@ public:
         while (left > 0 && m_bOk) {
             const ssize_t written = ::write(STDOUT_FILENO, data, left);
             if (written < 0) {
-                if (errno == EINTR) {
+                const int error = errno;
+                if (error == EINTR) {
                     continue;
                 }
                 m_bOk = false;
-                m_nError = errno;
+                m_nError = error;
                 break;
             }
             data += written;
@@ -139,6 +100,13 @@ int WriteFailed(const COutput& output)
     return kUsageError;
 }
 
+// Reports an input that cannot be read, with the reason the failing call gave (its errno).
+int ReadFailed(const std::string& what, int error)
+{
+    WriteError("cannot read " + what + ": " + std::strerror(error));
+    return kUsageError;
+}
+
 int UsageError(std::string_view text)
 {
     std::string message(text);
@@ -157,8 +125,8 @@ int RunBatch(const Options& options)
     if (fromFile) {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            WriteError("cannot read " + path + ": " + std::strerror(errno));
-            return kUsageError;
+            const int error = errno;
+            return ReadFailed(path, error);
         }
     }
 
@@ -178,11 +146,11 @@ int RunBatch(const Options& options)
     while (output.Ok()) {
         const ssize_t got = ::read(fd, buffer.data() + kept, buffer.size() - kept);
         if (got < 0) {
-            if (errno == EINTR) {
+            const int error = errno;
+            if (error == EINTR) {
                 continue;
             }
-            WriteError("cannot read " + (fromFile ? path : std::string("standard input")) + ": " +
-                       std::strerror(errno));
+            ReadFailed(fromFile ? path : std::string("standard input"), error);
             readFailed = true;
             break;
         }
@@ -292,7 +260,7 @@ int RunOne(const Options& options)
     return kUsageError;
 }
 
-// --help and --version: a text that did not arrive is no success.
+// --help, --exercises and --version: a text that did not arrive is no success.
 int WriteOut(std::string_view text)
 {
     COutput output;
@@ -321,7 +289,10 @@ int main(int argc, char** argv)
             break;
         }
         if (arg == "--help") {
-            return WriteOut(kHelp);
+            return WriteOut(HelpText());
+        }
+        if (arg == "--exercises") {
+            return WriteOut(ExerciseList());
         }
         if (arg == "--version") {
             return WriteOut(std::string(kProgram) + " " TALVANE_VERSION "\n");

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the fuzz targets share: reporting a broken property, comparing doubles bit for bit, and
-// reading the operands of a calculator either as raw doubles or as the texts and sign indices of
+// reading the operands of an exercise either as raw doubles or as the texts and sign indices of
 // its form.
 
 #include "numbers/MagnitudeParse.h"
@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fuzz {
 
@@ -80,7 +81,7 @@ inline std::string Mismatch(double actual, double expected)
 
 namespace fuzz {
 
-// The operands of a calculator, from one fuzz input in one of two layouts:
+// The operands of an exercise, from one fuzz input in one of two layouts:
 // - raw: any first byte but 'F', then eight bytes (little-endian) for each double, any bit
 //   pattern; missing bytes are zeros;
 // - form: 'F', then one line per operand: its sign ('+' index 0, '-' index 1, anything else -1)
@@ -90,39 +91,34 @@ namespace fuzz {
 //   its own (`hasSignPair` false) ignores its sign character and is the member as it is.
 // Every layout of a short input is a valid input; the seeds in the corpus are written in the form
 // layout where they come from an exercise.
-template<std::size_t N>
-constexpr std::array<bool, N> MakeFilled(bool value)
-{
-    std::array<bool, N> filled{};
-    filled.fill(value);
-    return filled;
-}
-
-template<std::size_t N>
 struct Operands
 {
-    std::array<double, N> value{};
+    std::vector<double> value;
     bool fromForm = false;
+    // In the form layout, each field as it was given: its sign index and its text.
+    std::vector<int> sign;
+    std::vector<std::string_view> text;
 
     std::string Describe() const
     {
-        std::string text = fromForm ? "form operands" : "raw operands";
+        std::string described = fromForm ? "form operands" : "raw operands";
         for (double x : value) {
-            text += " " + fuzz::Describe(x);
+            described += " " + fuzz::Describe(x);
         }
-        return text;
+        return described;
     }
 };
 
-template<std::size_t N>
-Operands<N> ReadOperands(const std::uint8_t* data, std::size_t size,
-                         const std::array<bool, N>& hasSignPair = MakeFilled<N>(true))
+inline Operands ReadOperands(const std::uint8_t* data, std::size_t size,
+                             const std::vector<bool>& hasSignPair)
 {
-    Operands<N> operands;
+    const std::size_t n = hasSignPair.size();
+    Operands operands;
+    operands.value.resize(n);
     if (size > 0 && data[0] == 'F') {
         operands.fromForm = true;
         std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-        for (std::size_t k = 0; k < N; ++k) {
+        for (std::size_t k = 0; k < n; ++k) {
             const std::size_t end = std::min(rest.find('\n'), rest.size());
             std::string_view line = rest.substr(0, end);
             rest.remove_prefix(std::min(end + 1, rest.size()));
@@ -133,11 +129,13 @@ Operands<N> ReadOperands(const std::uint8_t* data, std::size_t size,
             }
             const double member = ParseMagnitude(line).value_or(0.0);
             operands.value[k] = hasSignPair[k] ? SignedValue(member, sign) : member;
+            operands.sign.push_back(sign);
+            operands.text.push_back(line);
         }
         return operands;
     }
     const std::size_t skip = size > 0 ? 1 : 0;
-    for (std::size_t k = 0; k < N; ++k) {
+    for (std::size_t k = 0; k < n; ++k) {
         std::uint64_t bits = 0;
         const std::size_t at = skip + k * 8;
         if (at < size) {

@@ -20,16 +20,12 @@ source_dir=$PWD
 build_dir=${TALVANE_FUZZ_BUILD_DIR:-$source_dir/build/fuzz}
 
 # target, longest input in bytes. The parser gets texts of tens of kilobytes; the formatter one
-# double or a decimal tie; a calculator its operands raw (8 bytes each) or as lines of a form;
+# double or a decimal tie; an exercise its operands raw (8 bytes each) or as lines of a form;
 # the command line a few batch lines.
 targets=(
   "parse_magnitude 65536"
   "format 11"
-  "power 256"
-  "quadratic 512"
-  "root 256"
-  "system3 1024"
-  "system4 2048"
+  "exercise 2048"
   "cli_line 4096"
 )
 

@@ -1,33 +1,16 @@
 // The worked examples that the command line is tested on, typed into the real dialogs and
 // answered: both front ends must show the same texts.
 
+#include "calculators/Exercise.h"
 #include "res/resource.h"
 #include "tests/calculators/Calculators.h"
 #include "tests/support/Exercises.h"
 #include "tests/support/GuiTest.h"
 
-#include <map>
-
 namespace {
 
 using namespace talvane::test;
 using talvane::examples::Exercise;
-
-// The operands of each exercise in the order the command line takes them, by their names in
-// the calculators' operand tables.
-const std::map<std::string_view, std::vector<std::string>>& OperandOrder()
-{
-    static const std::map<std::string_view, std::vector<std::string>> order = {
-        {"quadratic", {"A", "B", "C"}},
-        {"power", {"A", "n"}},
-        {"root", {"M", "N"}},
-        {"system3",
-         {"a11", "a12", "a13", "k1", "a21", "a22", "a23", "k2", "a31", "a32", "a33", "k3"}},
-        {"system4", {"a11", "a12", "a13", "a14", "k1", "a21", "a22", "a23", "a24", "k2",
-                     "a31", "a32", "a33", "a34", "k3", "a41", "a42", "a43", "a44", "k4"}},
-    };
-    return order;
-}
 
 const Calculator* FindCalculator(std::string_view name)
 {
@@ -55,16 +38,20 @@ TEST_P(ExamplesTest, TypedIntoTheDialogAndAnsweredShowsTheSameTexts)
 {
     const Exercise& e = GetParam();
     const Calculator& c = *FindCalculator(e.name);
-    const std::vector<std::string>& names = OperandOrder().at(e.name);
+    // The operands in the order the examples give them: the exercise's, by their names.
+    const ::Exercise* exercise = FindExercise(e.name);
+    ASSERT_NE(exercise, nullptr) << e.name;
+    const std::span<const OperandSpec> names = exercise->operands;
     ASSERT_EQ(names.size(), e.operands.size());
     const std::unique_ptr<CDialog> dlg = c.make();
     setSignsToPlus(c, *dlg);
     MessageBoxLog boxes;
     runModal(*dlg, [&] {
         for (std::size_t i = 0; i < names.size(); ++i) {
-            const auto op = std::find_if(c.operands.begin(), c.operands.end(),
-                                         [&](const OperandView& o) { return o.name == names[i]; });
-            ASSERT_NE(op, c.operands.end()) << names[i];
+            const auto op =
+                std::find_if(c.operands.begin(), c.operands.end(),
+                             [&](const OperandView& o) { return o.name == names[i].name; });
+            ASSERT_NE(op, c.operands.end()) << names[i].name;
             enterSigned(*dlg, op->field, op->sign ? op->plus : 0,
                         QString::fromUtf8(e.operands[i].data(), e.operands[i].size()));
         }

@@ -1,8 +1,11 @@
 #include "calculators/Power.h"
 
+#include "tests/calculators/OperandSweep.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -91,6 +94,91 @@ TEST(PowerTest, FollowsThePowerTableFirstMatchingRowFirst)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(Power(c.x, c.y)),
                   std::bit_cast<std::uint64_t>(c.expected));
     }
+}
+
+bool IsInteger(double y)
+{
+    return std::isfinite(y) && std::trunc(y) == y;
+}
+
+// Every double of magnitude 2^53 or more is even.
+bool IsOddInteger(double y)
+{
+    return IsInteger(y) && std::fmod(y, 2.0) != 0.0;
+}
+
+// The power table written out once more, row by row, the first matching row deciding: the
+// number of the row and the result it gives.
+PowerCase MatchingRow(double x, double y)
+{
+    if (std::isnan(x)) {
+        return {1, x, y, kNaN};
+    }
+    if (std::isnan(y)) {
+        return {2, x, y, kNaN};
+    }
+    if (y == 0.0) {
+        return {3, x, y, 1.0};
+    }
+    if (std::isinf(y)) {
+        const double size = std::fabs(x);
+        if (size > 1.0) {
+            return {4, x, y, y > 0.0 ? kInfinity : 0.0};
+        }
+        if (size < 1.0) {
+            return {5, x, y, y > 0.0 ? 0.0 : kInfinity};
+        }
+        return {6, x, y, kNaN};
+    }
+    if (x == kInfinity) {
+        return {7, x, y, y > 0.0 ? kInfinity : 0.0};
+    }
+    if (x == -kInfinity) {
+        if (y > 0.0) {
+            return {8, x, y, IsOddInteger(y) ? -kInfinity : kInfinity};
+        }
+        return {8, x, y, 0.0};
+    }
+    if (x == 0.0) {
+        return {9, x, y, y > 0.0 ? 0.0 : kInfinity};
+    }
+    if (x > 0.0) {
+        // x^y as the C library rounds it, overflow and underflow included.
+        return {10, x, y, std::pow(x, y)};
+    }
+    if (IsInteger(y)) {
+        const double size = std::pow(-x, y);
+        return {11, x, y, IsOddInteger(y) ? -size : size};
+    }
+    return {12, x, y, kNaN};
+}
+
+// Every pair of the values where a row changes, and many more operands: raw bit patterns and
+// what the fields give.
+TEST(PowerTest, FollowsThePowerTableOnManyOperands)
+{
+    using namespace talvane::sweep;
+    std::vector<std::vector<double>> pairs;
+    for (const double x : specialValues()) {
+        for (const double y : specialValues()) {
+            pairs.push_back({x, y});
+        }
+    }
+    OperandSource source;
+    for (int i = 0; i < kOperandSets; ++i) {
+        pairs.push_back(source.next(2));
+    }
+    int failures = 0;
+    for (const std::vector<double>& pair : pairs) {
+        const PowerCase row = MatchingRow(pair[0], pair[1]);
+        const double result = Power(pair[0], pair[1]);
+        // Bit for bit: every not-a-number is the indefinite one.
+        if (!sameBits(result, row.expected) && ++failures <= 10) {
+            ADD_FAILURE() << "Power of " << describe(pair) << " = " << describe({&result, 1})
+                          << ", row " << row.row << " gives " << describe({&row.expected, 1});
+        }
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 } // namespace

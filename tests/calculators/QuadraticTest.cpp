@@ -3,8 +3,11 @@
 
 #include "calculators/Quadratic.h"
 
+#include "tests/calculators/OperandSweep.h"
+
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,34 @@ TEST(SolveQuadratic, NotANumberDiscriminantTakesTheNegativeBranch)
     EXPECT_TRUE(SolveQuadratic(inf, 0, 0).negativeDiscriminant); // 0 − (0·inf)·4
     EXPECT_TRUE(SolveQuadratic(1, 2, 5).negativeDiscriminant);
     EXPECT_FALSE(SolveQuadratic(1, 2, 1).negativeDiscriminant); // exactly 0
+}
+
+// The formula written out once more, on any coefficients: D = b·b − (c·a)·4, the message branch
+// unless D >= 0, x1 = (√D − b) / (2a) and x2 = ((−b) − √D) / (2a); with and without the steps.
+TEST(SolveQuadratic, FollowsItsFormulaOnManyCoefficients)
+{
+    using namespace talvane::sweep;
+    OperandSource source;
+    int failures = 0;
+    for (int i = 0; i < kOperandSets; ++i) {
+        const std::vector<double> v = source.next(3);
+        const double a = v[0], b = v[1], c = v[2];
+        const double d = b * b - (c * a) * 4;
+        const bool negative = !(d >= 0);
+        const double s = negative ? 0.0 : std::sqrt(d);
+        QuadraticSteps steps{};
+        const QuadraticRoots worked = SolveQuadratic(a, b, c, &steps);
+        for (const QuadraticRoots& roots : {SolveQuadratic(a, b, c), worked}) {
+            const bool holds = roots.negativeDiscriminant == negative &&
+                               same(steps.discriminant, d) && same(steps.root, s) &&
+                               (negative || (same(roots.x1, (s - b) / (2 * a)) &&
+                                             same(roots.x2, ((-b) - s) / (2 * a))));
+            if (!holds && ++failures <= 10) {
+                ADD_FAILURE() << "SolveQuadratic of " << describe(v);
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 
 #include "calculators/Root.h"
 
+#include "calculators/Power.h"
 #include "numbers/ResultText.h"
 #include "numbers/SignedValue.h"
+#include "tests/calculators/OperandSweep.h"
 
 #include <limits>
 #include <string>
@@ -67,6 +69,27 @@ TEST(RootOfDegree, TheExponentIsTheRoundedReciprocal)
     EXPECT_EQ(steps.exponent, kInfinity); // +0 from "--", never -infinity
     RootOfDegree(16, -4, &steps);
     EXPECT_EQ(steps.exponent, -0.25);
+}
+
+// On any M and degree: the exponent is 1.0 / degree rounded to a double, then the power
+// function; with and without the steps.
+TEST(RootOfDegree, IsThePowerOfTheRoundedReciprocalOnManyOperands)
+{
+    using namespace talvane::sweep;
+    OperandSource source;
+    int failures = 0;
+    for (int i = 0; i < kOperandSets; ++i) {
+        const std::vector<double> v = source.next(2);
+        const double exponent = 1.0 / v[1];
+        RootSteps steps{};
+        const bool holds = same(RootOfDegree(v[0], v[1]), Power(v[0], exponent)) &&
+                           same(RootOfDegree(v[0], v[1], &steps), Power(v[0], exponent)) &&
+                           same(steps.exponent, exponent);
+        if (!holds && ++failures <= 10) {
+            ADD_FAILURE() << "RootOfDegree of " << describe(v);
+        }
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 } // namespace

@@ -6,8 +6,10 @@
 #include "calculators/System4.h"
 
 #include "numbers/ResultText.h"
+#include "tests/calculators/OperandSweep.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -87,6 +89,20 @@ TEST(SolveSystem3, NearSingularDeterminantsAreExact)
                           a[0][0] * a[1][2] * a[2][1] - a[0][1] * a[1][0] * a[2][2];
     EXPECT_NE(sarrus, 1.734723475976807e-17);
     EXPECT_LT(sarrus, 0.0);
+}
+
+// Singular in decimal, and exactly zero only in the calculator's grouping: the same minors summed
+// from the right would give a determinant that divides, and a solution.
+TEST(SolveSystem3, ASingularMatrixInTenthsIsExactlyZero)
+{
+    const Matrix3 a = {{{0.1, 0.7, 0.6}, {-0.6, 0.7, 0.3}, {0.8, 0.7, 0.9}}};
+    System3Steps steps{};
+    const System3Solution s = SolveSystem3(a, {1, 2, 3}, &steps);
+    EXPECT_EQ(s.det, 0.0);
+    EXPECT_TRUE(s.zeroDeterminant);
+    EXPECT_EQ(steps.det, 0.0);
+    const double regrouped = a[0][0] * steps.m1 - (a[0][1] * steps.m2 - a[0][2] * steps.m3);
+    EXPECT_EQ(ResultText(regrouped), "-2.77556e-017");
 }
 
 TEST(SolveSystem3, StepsAreTheValuesThatSolve)
@@ -170,6 +186,19 @@ TEST(Determinant4, NearSingularDeterminantsAreExact)
     EXPECT_NE(Determinant4(transposed), steps.det);
 }
 
+// The near-singular tenths to the last bit: what the command line's JSON gives as the values.
+TEST(SolveSystem4, TheTenthsGiveTheseDoubles)
+{
+    const System4Solution s = SolveSystem4(
+        {{{0.1, 0.2, 0.3, 0.4}, {0.5, 0.6, 0.7, 0.8}, {0.9, 1, 1.1, 1.2}, {1.3, 1.4, 1.5, 1.6}}},
+        {1, 2, 3, 4});
+    EXPECT_EQ(s.det, -9.714451465470119e-18);
+    EXPECT_EQ(s.x, -3.9999999999999987);
+    EXPECT_EQ(s.y, -2.5714285714285725);
+    EXPECT_EQ(s.z, 13.142857142857142);
+    EXPECT_EQ(s.m, -5.07142857142857);
+}
+
 TEST(Determinant4, StepsFollowTheExpansion)
 {
     // Row 3 (1 2 3 4) and row 4 (2 3 5 7) give every 2×2 minor a distinct value.
@@ -203,6 +232,120 @@ TEST(SolveSystem4, NumeratorsAreDeterminantsWithAColumnReplaced)
     steps.nx = 99;
     SolveSystem4({}, k, &steps);
     EXPECT_EQ(steps.nx, 0.0); // a zero determinant divides nothing
+}
+
+// Cramer's rule written out once more in its grouping, on any twelve operands: the minors of
+// row 1, the determinant expanded along row 1, the numerators from the shared products P, Q, R
+// and S; with and without the steps.
+TEST(SolveSystem3, FollowsItsGroupingOnManyOperands)
+{
+    using namespace talvane::sweep;
+    OperandSource source;
+    int failures = 0;
+    for (int i = 0; i < kOperandSets; ++i) {
+        const std::vector<double> v = source.next(12);
+        const double a11 = v[0], a12 = v[1], a13 = v[2];
+        const double a21 = v[3], a22 = v[4], a23 = v[5];
+        const double a31 = v[6], a32 = v[7], a33 = v[8];
+        const double k1 = v[9], k2 = v[10], k3 = v[11];
+        const Matrix3 a = {{{a11, a12, a13}, {a21, a22, a23}, {a31, a32, a33}}};
+        const std::array<double, 3> k = {k1, k2, k3};
+
+        const double m1 = a22 * a33 - a23 * a32;
+        const double m2 = a21 * a33 - a23 * a31;
+        const double m3 = a21 * a32 - a22 * a31;
+        const double d = (a11 * m1 - a12 * m2) + a13 * m3;
+        const bool zero = d == 0.0 || std::isnan(d);
+        const double p = k2 * a33 - k3 * a23;
+        const double q = k2 * a32;
+        const double r = k3 * a22;
+        const double s = k3 * a21 - k2 * a31;
+
+        System3Steps steps{};
+        const System3Solution worked = SolveSystem3(a, k, &steps);
+        for (const System3Solution& solution : {SolveSystem3(a, k), worked}) {
+            bool holds = same(solution.det, d) && solution.zeroDeterminant == zero;
+            if (zero) {
+                // The unknowns of the zero branch are +0.
+                holds = holds && sameBits(solution.x, 0.0) && sameBits(solution.y, 0.0) &&
+                        sameBits(solution.z, 0.0);
+            } else {
+                holds = holds && same(solution.x, ((k1 * m1 - a12 * p) + a13 * (q - r)) / d) &&
+                        same(solution.y, (a13 * s + (a11 * p - k1 * m2)) / d) &&
+                        same(solution.z, (k1 * m3 + (a11 * (r - q) - a12 * s)) / d);
+            }
+            holds = holds && same(steps.det, d);
+            if (!holds && ++failures <= 10) {
+                ADD_FAILURE() << "SolveSystem3 of " << describe(v);
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// The determinant scheme written out once more: the six minors of rows 3 and 4, the four minors
+// of rows 2 to 4 expanded along row 2, the expansion along row 1.
+double Scheme(const Matrix4& b)
+{
+    const double b11 = b[0][0], b12 = b[0][1], b13 = b[0][2], b14 = b[0][3];
+    const double b21 = b[1][0], b22 = b[1][1], b23 = b[1][2], b24 = b[1][3];
+    const double b31 = b[2][0], b32 = b[2][1], b33 = b[2][2], b34 = b[2][3];
+    const double b41 = b[3][0], b42 = b[3][1], b43 = b[3][2], b44 = b[3][3];
+    const double c1 = (b22 * (b33 * b44 - b34 * b43) - b23 * (b32 * b44 - b34 * b42)) +
+                      b24 * (b32 * b43 - b33 * b42);
+    const double c2 = (b21 * (b33 * b44 - b34 * b43) - b23 * (b31 * b44 - b34 * b41)) +
+                      b24 * (b31 * b43 - b33 * b41);
+    const double c3 = (b21 * (b32 * b44 - b34 * b42) - b22 * (b31 * b44 - b34 * b41)) +
+                      b24 * (b31 * b42 - b32 * b41);
+    const double c4 = (b21 * (b32 * b43 - b33 * b42) - b22 * (b31 * b43 - b33 * b41)) +
+                      b23 * (b31 * b42 - b32 * b41);
+    return ((b11 * c1 - b12 * c2) + b13 * c3) - b14 * c4;
+}
+
+// On any twenty operands: Determinant4 is the scheme, and each unknown the scheme with its
+// column replaced by the constants, divided by the determinant; with and without the steps.
+TEST(SolveSystem4, FollowsTheSchemeOnManyOperands)
+{
+    using namespace talvane::sweep;
+    OperandSource source;
+    int failures = 0;
+    for (int i = 0; i < kOperandSets; ++i) {
+        const std::vector<double> v = source.next(20);
+        Matrix4 a{};
+        std::array<double, 4> k{};
+        for (std::size_t row = 0; row < 4; ++row) {
+            for (std::size_t column = 0; column < 4; ++column) {
+                a[row][column] = v[row * 4 + column];
+            }
+            k[row] = v[16 + row];
+        }
+        const double d = Scheme(a);
+        const bool zero = d == 0.0 || std::isnan(d);
+        std::array<double, 4> unknown{};
+        for (std::size_t column = 0; column < 4; ++column) {
+            Matrix4 replaced = a;
+            for (std::size_t row = 0; row < 4; ++row) {
+                replaced[row][column] = k[row];
+            }
+            unknown[column] = Scheme(replaced) / d;
+        }
+        bool holds = same(Determinant4(a), d);
+        System4Steps steps{};
+        const System4Solution worked = SolveSystem4(a, k, &steps);
+        for (const System4Solution& solution : {SolveSystem4(a, k), worked}) {
+            holds = holds && same(solution.det, d) && solution.zeroDeterminant == zero;
+            const std::array<double, 4> got = {solution.x, solution.y, solution.z, solution.m};
+            for (std::size_t column = 0; column < 4; ++column) {
+                holds = holds &&
+                        (zero ? sameBits(got[column], 0.0) : same(got[column], unknown[column]));
+            }
+        }
+        holds = holds && same(steps.det.det, d);
+        if (!holds && ++failures <= 10) {
+            ADD_FAILURE() << "SolveSystem4 of " << describe(v);
+        }
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 } // namespace

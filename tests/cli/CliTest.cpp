@@ -3,12 +3,19 @@
 
 #include "CliRunner.h"
 
+#include "calculators/Exercise.h"
+#include "numbers/MagnitudeParse.h"
+#include "numbers/NumberFormat.h"
 #include "numbers/ResultText.h"
+#include "numbers/SignedValue.h"
 #include "tests/support/Exercises.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <string_view>
@@ -56,6 +63,71 @@ std::string Joined(const std::vector<std::string>& words)
         line += (line.empty() ? "" : " ") + word;
     }
     return line;
+}
+
+// The exercises in the order the command line lists them: by their descriptions' help order.
+std::vector<const Exercise*> ListedExercises()
+{
+    std::vector<const Exercise*> listed(Exercises().begin(), Exercises().end());
+    std::stable_sort(listed.begin(), listed.end(), [](const Exercise* a, const Exercise* b) {
+        return a->helpOrder < b->helpOrder;
+    });
+    return listed;
+}
+
+// How the message of an unknown exercise ends: " (expected a, b or c)".
+std::string ExpectedExercises()
+{
+    const std::vector<const Exercise*> listed = ListedExercises();
+    std::string text = " (expected ";
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == listed.size() ? " or " : ", ";
+        }
+        text += listed[i]->name;
+    }
+    return text + ")";
+}
+
+const Exercise& Described(const talvane::examples::Exercise& example)
+{
+    const Exercise* exercise = FindExercise(example.name);
+    EXPECT_NE(exercise, nullptr) << example.name;
+    return *exercise;
+}
+
+// The working of an example from the registry's own arithmetic, its operands read as the
+// manual page says: an optional sign, then the magnitude (the whole text where the operand has
+// no sign).
+Working Solved(const talvane::examples::Exercise& example)
+{
+    const Exercise& exercise = Described(example);
+    std::vector<double> values;
+    for (std::size_t i = 0; i < example.operands.size(); ++i) {
+        std::string_view text = example.operands[i];
+        int sign = 0;
+        if (exercise.operands[i].hasSign && (text.starts_with('-') || text.starts_with('+'))) {
+            sign = text.front() == '-' ? 1 : 0;
+            text.remove_prefix(1);
+        }
+        values.push_back(SignedValue(ParseMagnitude(text).value(), sign));
+    }
+    Working working;
+    exercise.solve(values, working);
+    return working;
+}
+
+// The shortest text that reads back as the same double, as the manual page gives the values.
+std::string Shortest(double value)
+{
+    if (std::isnan(value)) {
+        return "nan";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-inf" : "inf";
+    }
+    char digits[32];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 // Just enough JSON to read the program's lines back: objects (keeping their order), arrays,
@@ -143,18 +215,26 @@ private:
         std::string s;
         while (m_pos < m_text.size() && m_text[m_pos] != '"') {
             char c = m_text[m_pos++];
+            // JSON allows no control character in a string as it is.
+            EXPECT_GE(static_cast<unsigned char>(c), 0x20u) << "a raw control byte in " << m_text;
             if (c == '\\' && m_pos < m_text.size()) {
                 c = m_text[m_pos++];
                 if (c == 'u') {
                     unsigned code = 0;
-                    std::from_chars(m_text.data() + m_pos, m_text.data() + m_pos + 4, code, 16);
+                    const auto [end, error] = std::from_chars(
+                        m_text.data() + m_pos, m_text.data() + std::min(m_pos + 4, m_text.size()),
+                        code, 16);
+                    EXPECT_EQ(end, m_text.data() + m_pos + 4) << "four hex digits in " << m_text;
                     m_pos += 4;
                     AppendUtf8(s, code);
                     continue;
-                } else if (c == 'n') {
-                    c = '\n';
-                } else if (c == 't') {
-                    c = '\t';
+                }
+                const std::string_view escapes = "\"\\/bfnrt";
+                const std::string_view meant = "\"\\/\b\f\n\r\t";
+                const std::size_t k = escapes.find(c);
+                EXPECT_NE(k, std::string_view::npos) << "an unknown escape in " << m_text;
+                if (k != std::string_view::npos) {
+                    c = meant[k];
                 }
             }
             s += c;
@@ -310,10 +390,6 @@ TEST(CliJson, ValuesAreShortestRoundTripForms)
     const std::vector<Case> cases = {
         {{"system3", "0.1", "0.2", "0.3", "1", "0.4", "0.5", "0.6", "2", "0.7", "0.8", "0.9", "3"},
             {{"Det", "1.734723475976807e-17"}, {"X", "0.6"}, {"Y", "2.8"}, {"Z", "1.6"}}},
-        {{"system4", "0.1", "0.2", "0.3", "0.4", "1", "0.5", "0.6", "0.7", "0.8", "2",
-                     "0.9", "1", "1.1", "1.2", "3", "1.3", "1.4", "1.5", "1.6", "4"},
-            {{"Det", "-9.714451465470119e-18"}, {"X", "-3.9999999999999987"}, {"Y", "-2.5714285714285725"},
-             {"Z", "13.142857142857142"}, {"M", "-5.07142857142857"}}},
         {{"quadratic", "0", "2", "1"},  {{"X1", "nan"}, {"X2", "-inf"}}},
         {{"quadratic", "-1", "2", "0"}, {{"X1", "-0"}, {"X2", "2"}}},
         {{"quadratic", "1", "1", "-1"}, {{"X1", "0.6180339887498949"}, {"X2", "-1.618033988749895"}}},
@@ -335,6 +411,33 @@ TEST(CliJson, ValuesAreShortestRoundTripForms)
             got[name] = value.text;
         }
         EXPECT_EQ(got, c.values);
+    }
+}
+
+// Every worked example's values are the very doubles of the arithmetic, written shortest.
+TEST(CliJson, ValuesAreTheDoublesOfTheArithmetic)
+{
+    std::string input;
+    for (const auto& example : kExercises) {
+        input += Joined(Words(example)) + "\n";
+    }
+    const CliRun run = RunCli({"--json", "--batch"}, input);
+    const std::vector<JsonValue> lines = ReadJsonLines(run.out);
+    ASSERT_EQ(lines.size(), kExercises.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(Joined(Words(kExercises[i])));
+        std::vector<std::pair<std::string, std::string>> expected;
+        const Working working = Solved(kExercises[i]);
+        for (const WorkedValue& result : working.Results()) {
+            if (result.hasValue) {
+                expected.emplace_back(result.name, Shortest(result.value));
+            }
+        }
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const auto& [name, value] : lines[i].Find("values")->members) {
+            got.emplace_back(name, value.text);
+        }
+        EXPECT_EQ(got, expected);
     }
 }
 
@@ -410,11 +513,39 @@ TEST(CliOperands, EveryFailingOperandIsReportedAndNothingComputed)
         {{"root", "8", "-x"},                   "", "talvane-cli: N: " + nan + "\n", kRefused},
         {{"system3", "x", "0", "0", "1", "0", "1", "0", "1", "0", "0", "1", "-1000000"},
             "", "talvane-cli: a11: " + nan + "; k3: " + between6 + "\n", kRefused},
-        {{"system4", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                     "0", "0", "0", "0", "0", "0", "0", "0", "y", "z"},
-            "", "talvane-cli: a44: " + nan + "; k4: " + nan + "\n", kRefused},
     });
     // clang-format on
+}
+
+// Every operand of every exercise, by its description: not a number, and just past its bound.
+TEST(CliOperands, EachOperandIsReadWithItsOwnBound)
+{
+    for (const Exercise* exercise : Exercises()) {
+        SCOPED_TRACE(exercise->name);
+        std::vector<std::string> notNumbers = {std::string(exercise->name)};
+        std::vector<std::string> tooLarge = notNumbers;
+        std::string notNumbersError;
+        std::string tooLargeError;
+        for (const OperandSpec& operand : exercise->operands) {
+            const std::string separator = notNumbersError.empty() ? "" : "; ";
+            notNumbers.push_back("x");
+            notNumbersError += separator + std::string(operand.name) + ": Please enter a number.";
+            // The next double above the bound is out of range, and the bound itself is not.
+            tooLarge.push_back(FormatMagnitude(operand.max) + ".0000001");
+            tooLargeError += separator + std::string(operand.name) +
+                             ": Please enter a number between 0 and " +
+                             FormatMagnitude(operand.max) + ".";
+        }
+        ExpectRuns({
+            {notNumbers, "", "talvane-cli: " + notNumbersError + "\n", kRefused},
+            {tooLarge, "", "talvane-cli: " + tooLargeError + "\n", kRefused},
+        });
+        std::vector<std::string> atTheBounds = {std::string(exercise->name)};
+        for (const OperandSpec& operand : exercise->operands) {
+            atTheBounds.push_back((operand.hasSign ? "-" : "") + FormatMagnitude(operand.max));
+        }
+        EXPECT_EQ(RunCli(atTheBounds).status, kSolved);
+    }
 }
 
 // On the command line a word that names no exercise, or the wrong number of operands, is a fault
@@ -427,16 +558,38 @@ TEST(CliOperands, WrongCountsAndUnknownExercisesAreUsageErrors)
         {{"power"},                    "", "talvane-cli: power takes 2 operands (A n), not 0\n", kUsageError},
         {{"root", "1", "2", "3"},      "", "talvane-cli: root takes 2 operands (M N), not 3\n", kUsageError},
         {{"system3", "1"},             "", "talvane-cli: system3 takes 12 operands (a11 a12 a13 k1 a21 a22 a23 k2 a31 a32 a33 k3), not 1\n", kUsageError},
-        {{"system4", "1", "2"},        "", "talvane-cli: system4 takes 20 operands (a11 a12 a13 a14 k1 a21 a22 a23 a24 k2 a31 a32 a33 a34 k3 a41 a42 a43 a44 k4), not 2\n", kUsageError},
-        {{"cube", "3"},                "", "talvane-cli: unknown exercise \"cube\" (expected quadratic, power, root, system3 or system4)\n", kUsageError},
-        {{"Quadratic", "1", "2", "3"}, "", "talvane-cli: unknown exercise \"Quadratic\" (expected quadratic, power, root, system3 or system4)\n", kUsageError},
+        {{"cube", "3"},                "", "talvane-cli: unknown exercise \"cube\"" + ExpectedExercises() + "\n", kUsageError},
+        {{"Quadratic", "1", "2", "3"}, "", "talvane-cli: unknown exercise \"Quadratic\"" + ExpectedExercises() + "\n", kUsageError},
     });
     // clang-format on
-    // More words than any exercise takes are still counted.
-    std::vector<std::string> many = {"system4"};
-    many.resize(31, "1");
+    // Every exercise names its operands in the order they are typed, whatever the count given;
+    // more words than any exercise takes are still counted.
+    const Exercise* longest = nullptr;
+    for (const Exercise* exercise : Exercises()) {
+        SCOPED_TRACE(exercise->name);
+        if (!longest || exercise->operands.size() > longest->operands.size()) {
+            longest = exercise;
+        }
+        std::string operands;
+        for (const OperandSpec& operand : exercise->operands) {
+            operands += (operands.empty() ? "" : " ") + std::string(operand.name);
+        }
+        for (const std::size_t count : {std::size_t{0}, exercise->operands.size() - 1,
+                                        exercise->operands.size() + 1, std::size_t{30}}) {
+            std::vector<std::string> words = {std::string(exercise->name)};
+            words.resize(count + 1, "1");
+            ExpectRuns({{words, "",
+                         "talvane-cli: " + std::string(exercise->name) + " takes " +
+                             std::to_string(exercise->operands.size()) + " operands (" + operands +
+                             "), not " + std::to_string(count) + "\n",
+                         kUsageError}});
+        }
+    }
+    std::vector<std::string> many = {std::string(longest->name)};
+    many.resize(longest->operands.size() + 50, "1");
     const CliRun run = RunCli(many);
-    EXPECT_NE(run.err.find("not 30\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("not " + std::to_string(many.size() - 1) + "\n"), std::string::npos)
+        << run.err;
     EXPECT_EQ(run.status, kUsageError);
 }
 
@@ -449,7 +602,7 @@ TEST(CliJson, ARefusedExerciseIsAnObjectToo)
         {{"--json", "power", "x", "2"},      "{\"line\": 1, \"error\": \"A: Please enter a number.\"}\n", "", kRefused},
         {{"--json", "root", "-8", "3"},      "{\"line\": 1, \"error\": \"M: Please enter a number between 0 and 999999.\"}\n", "", kRefused},
         {{"--json", "power", "2"},           "{\"line\": 1, \"error\": \"power takes 2 operands (A n), not 1\"}\n", "", kUsageError},
-        {{"--json", "cube\x1b", "1"},        "{\"line\": 1, \"error\": \"unknown exercise \\\"cube\\u001b\\\" (expected quadratic, power, root, system3 or system4)\"}\n", "", kUsageError},
+        {{"--json", "cube\x1b", "1"},        "{\"line\": 1, \"error\": \"unknown exercise \\\"cube\\u001b\\\"" + ExpectedExercises() + "\"}\n", "", kUsageError},
         {{"--json", "--explain", "root", "8", "x"}, "{\"line\": 1, \"error\": \"N: Please enter a number.\"}\n", "", kRefused},
         // What is not an exercise at all stays a message on standard error.
         {{"--json"},                         "", "talvane-cli: no exercise (see talvane-cli --help)\n", kUsageError},
@@ -476,13 +629,135 @@ TEST(CliUsage, OptionsHelpAndVersion)
     const CliRun help = RunCli({"--help"});
     EXPECT_EQ(help.status, kSolved);
     EXPECT_EQ(help.err, "");
-    for (const char* word : {"Использование", "--batch", "--json", "--explain", "--version",
-                             "quadratic A B C", "system4", "Код возврата", "1048576"}) {
+    for (const char* word : {"Использование", "--batch", "--json", "--explain", "--exercises",
+                             "--version", "quadratic A B C", "Код возврата", "1048576"}) {
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    }
+    // Every exercise in the order of the messages, with what it finds and its working's names.
+    std::size_t at = 0;
+    for (const Exercise* exercise : ListedExercises()) {
+        SCOPED_TRACE(exercise->name);
+        at = help.out.find("\n  " + std::string(exercise->name) + " " +
+                               std::string(exercise->operands.front().name) + " ",
+                           at);
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t summary = help.out.find(exercise->summary, at);
+        EXPECT_NE(summary, std::string::npos);
+        std::string steps;
+        for (const std::string_view step : exercise->stepNames) {
+            steps += (steps.empty() ? "--explain: " : ", ") + std::string(step);
+        }
+        if (!steps.empty()) {
+            EXPECT_EQ(help.out.find(steps + "\n", summary), help.out.find('\n', summary) + 1 + 29)
+                << steps;
+        }
+    }
+    // Every line fits a terminal of 80 columns.
+    for (std::size_t start = 0, end; (end = help.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        const std::string line = help.out.substr(start, end - start);
+        const auto characters = std::count_if(line.begin(), line.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        });
+        EXPECT_LE(characters, 79) << line;
     }
     const CliRun directory = RunCli({"--batch", testing::TempDir()});
     EXPECT_EQ(directory.status, kUsageError);
     EXPECT_NE(directory.err.find("cannot read"), std::string::npos) << directory.err;
+}
+
+// --exercises, for scripts: each exercise in the help's order, with its operands in typing order
+// and the values each takes.
+TEST(CliUsage, ExercisesListsEachWithItsOperandsAndBounds)
+{
+    const CliRun run = RunCli({"--exercises"});
+    EXPECT_EQ(run.status, kSolved);
+    EXPECT_EQ(run.err, "");
+    std::string expected;
+    for (const Exercise* exercise : ListedExercises()) {
+        expected += exercise->name;
+        for (const OperandSpec& operand : exercise->operands) {
+            const std::string max = FormatMagnitude(operand.max);
+            expected += " " + std::string(operand.name) + ":" +
+                        (operand.hasSign ? "-" + max : "0") + ".." + max;
+        }
+        expected += "\n";
+    }
+    EXPECT_EQ(run.out, expected);
+    // The root's M has no sign pair: no negative value reaches it.
+    EXPECT_NE(run.out.find("\nroot M:0..999999 N:-999999..999999\n"), std::string::npos);
+}
+
+// Every control byte that a line's words can hold leaves as a JSON escape that reads back as
+// that byte: in an exercise word, which the message quotes, and in an operand, which a solved
+// line echoes (only a tab, which a field takes around its number) and a refused one does not.
+TEST(CliJson, EveryControlByteIsEscaped)
+{
+    std::vector<unsigned char> bytes;
+    for (unsigned char c = 0; c < 0x20; ++c) {
+        bytes.push_back(c);
+    }
+    bytes.push_back(0x7F);
+    for (const unsigned char byte : bytes) {
+        const std::string c(1, static_cast<char>(byte));
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02x", byte);
+        SCOPED_TRACE(std::string("byte 0x") + hex);
+        // What the byte may be written as: \u00XX in either case, or its short escape.
+        std::vector<std::string> escapes = {std::string("\\u00") + hex};
+        std::transform(hex, hex + 2, hex,
+                       [](char h) { return static_cast<char>(std::toupper(h)); });
+        escapes.push_back(std::string("\\u00") + hex);
+        const std::string_view shortFor = "\b\f\n\r\t";
+        if (const std::size_t k = shortFor.find(static_cast<char>(byte)); k != std::string::npos) {
+            escapes.push_back(std::string("\\") + "bfnrt"[k]);
+        }
+        struct Route
+        {
+            std::vector<std::string> args;
+            std::string input;
+        };
+        const std::string word = "cube" + c + "x";
+        const std::string operand = c + "3";
+        std::vector<Route> words;
+        std::vector<Route> operands;
+        // In a batch a line end ends the line and a tab a word; an argument cannot hold a NUL.
+        if (byte != '\n' && byte != '\t') {
+            words.push_back({{"--json", "--batch"}, word + " 1\n"});
+            operands.push_back({{"--json", "--batch"}, "power 2 " + operand + "\n"});
+        }
+        if (byte != 0) {
+            words.push_back({{"--json", word, "1"}, ""});
+            operands.push_back({{"--json", "power", "2", operand}, ""});
+        }
+        for (const Route& route : words) {
+            SCOPED_TRACE(Joined(route.args));
+            const CliRun run = RunCli(route.args, route.input);
+            const std::vector<JsonValue> lines = ReadJsonLines(run.out);
+            ASSERT_EQ(lines.size(), 1u) << run.out;
+            EXPECT_EQ(lines[0].Find("error")->text,
+                      "unknown exercise \"" + word + "\"" + ExpectedExercises());
+            EXPECT_TRUE(std::any_of(escapes.begin(), escapes.end(), [&](const std::string& e) {
+                return run.out.find("cube" + e + "x") != std::string::npos;
+            })) << run.out;
+        }
+        for (const Route& route : operands) {
+            SCOPED_TRACE(Joined(route.args));
+            const CliRun run = RunCli(route.args, route.input);
+            const std::vector<JsonValue> lines = ReadJsonLines(run.out);
+            ASSERT_EQ(lines.size(), 1u) << run.out;
+            if (byte == '\t') {
+                ASSERT_NE(lines[0].Find("operands"), nullptr) << run.out;
+                EXPECT_EQ(lines[0].Find("operands")->items.at(1).text, operand);
+                EXPECT_EQ(lines[0].Find("results")->Find("K")->text, "8");
+                EXPECT_TRUE(std::any_of(escapes.begin(), escapes.end(), [&](const std::string& e) {
+                    return run.out.find("\"" + e + "3\"]") != std::string::npos;
+                })) << run.out;
+            } else {
+                EXPECT_EQ(lines[0].Keys(), (std::vector<std::string>{"line", "error"})) << run.out;
+            }
+        }
+    }
 }
 
 // Good, refused, blank and comment lines: each line answers in its place, with its physical
@@ -501,14 +776,15 @@ constexpr std::string_view kMixedBatch = "# exercises for today\n"
 
 TEST(CliBatch, MixedLinesFromStandardInputAndFromAFile)
 {
-    const std::string expected =
-        "X1 = 2\tX2 = 1\n"
-        "line 6: A: Please enter a number.\n"
-        "K = 0.5\n"
-        "line 8: unknown exercise \"cube\" (expected quadratic, power, root, system3 or system4)\n"
-        "Det = Определитель равен нулю!\tX = \tY = \tZ = \n"
-        "line 10: quadratic takes 3 operands (A B C), not 2\n"
-        "K = 1024\n";
+    const std::string expected = "X1 = 2\tX2 = 1\n"
+                                 "line 6: A: Please enter a number.\n"
+                                 "K = 0.5\n"
+                                 "line 8: unknown exercise \"cube\"" +
+                                 ExpectedExercises() +
+                                 "\n"
+                                 "Det = Определитель равен нулю!\tX = \tY = \tZ = \n"
+                                 "line 10: quadratic takes 3 operands (A B C), not 2\n"
+                                 "K = 1024\n";
     const std::string file = WriteTempFile("mixed.txt", kMixedBatch);
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--batch"}, {"--batch", "-"}, {"--batch", file}}) {
@@ -535,8 +811,7 @@ TEST(CliBatch, MixedLinesAsJson)
     }
     EXPECT_EQ(lines[1].Keys(), (std::vector<std::string>{"line", "error"}));
     EXPECT_EQ(lines[1].Find("error")->text, "A: Please enter a number.");
-    EXPECT_EQ(lines[3].Find("error")->text,
-              "unknown exercise \"cube\" (expected quadratic, power, root, system3 or system4)");
+    EXPECT_EQ(lines[3].Find("error")->text, "unknown exercise \"cube\"" + ExpectedExercises());
     EXPECT_EQ(lines[4].Find("results")->Find("Det")->text, "Определитель равен нулю!");
     EXPECT_TRUE(lines[4].Find("values")->members.empty());
 }
@@ -557,12 +832,11 @@ TEST(CliBatch, WordsThatAreNotTextStayValidJson)
                                                      "b 1\ncube\xff 1\n");
     const std::vector<JsonValue> lines = ReadJsonLines(run.out);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].Find("error")->text,
-              "unknown exercise \"a\"\\\x01"
-              "b\" (expected quadratic, power, root, system3 or system4)");
-    EXPECT_EQ(
-        lines[1].Find("error")->text,
-        "unknown exercise \"cube\uFFFD\" (expected quadratic, power, root, system3 or system4)");
+    EXPECT_EQ(lines[0].Find("error")->text, "unknown exercise \"a\"\\\x01"
+                                            "b\"" +
+                                                ExpectedExercises());
+    EXPECT_EQ(lines[1].Find("error")->text,
+              "unknown exercise \"cube\uFFFD\"" + ExpectedExercises());
     EXPECT_NE(run.out.find(R"(a\"\\\u0001b)"), std::string::npos) << run.out;
 }
 
@@ -582,38 +856,62 @@ TEST(CliExplain, IntermediateValuesAfterEachResult)
         {{"--explain", "root", "5", "-0"},
             "K = 1.#INF\n  1/N = 1.#INF (inf)\n", "", kSolved},
         {{"--explain", "power", "2", "10"}, "K = 1024\n", "", kSolved},
+        // Cramer's rule: the determinant D, and Dx, Dy, Dz, D with one column replaced by the
+        // constants. With D zero there is nothing to divide.
         {{"--explain", "system3", "1", "2", "3", "1", "4", "5", "6", "2", "7", "8", "9", "3"},
             "Det = Определитель равен нулю!\tX = \tY = \tZ = \n"
-            "  M1 = -3 (-3)\tM2 = -6 (-6)\tM3 = -3 (-3)\tDet = 0 (0)\n", "", kSolved},
+            "  D = 0 (0)\n", "", kSolved},
+        {{"--explain", "system3", "1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2"},
+            "Det = 7\tX = 1\tY = 2\tZ = 3\n"
+            "  D = 7 (7)\tDx = 7 (7)\tDy = 14 (14)\tDz = 21 (21)\n", "", kSolved},
         {{"--explain", "system3", "0.1", "0.2", "0.3", "1", "0.4", "0.5", "0.6", "2", "0.7", "0.8", "0.9", "3"},
             "Det = 1.73472e-017\tX = 0.6\tY = 2.8\tZ = 1.6\n"
-            "  M1 = -0.03 (-0.02999999999999997)\tM2 = -0.06 (-0.05999999999999994)"
-            "\tM3 = -0.03 (-0.029999999999999916)\tDet = 1.73472e-017 (1.734723475976807e-17)"
-            "\tP = 2.22045e-016 (2.220446049250313e-16)\tQ = 1.6 (1.6)\tR = 1.5 (1.5)"
-            "\tS = -0.2 (-0.19999999999999973)\tNX = 1.04083e-017 (1.0408340855860843e-17)"
-            "\tNY = 4.85723e-017 (4.85722573273506e-17)\tNZ = 2.77556e-017 (2.7755575615628914e-17)\n",
+            "  D = 1.73472e-017 (1.734723475976807e-17)\tDx = 1.04083e-017 (1.0408340855860843e-17)"
+            "\tDy = 4.85723e-017 (4.85722573273506e-17)\tDz = 2.77556e-017 (2.7755575615628914e-17)\n",
             "", kSolved},
     });
     // clang-format on
 }
 
-TEST(CliExplain, SystemOfFourAsJson)
+// Every worked example's working, plain and as JSON: the steps of the registry's arithmetic by
+// their names, each as its result text and the very double written shortest.
+TEST(CliExplain, EveryExampleShowsTheStepsOfItsArithmetic)
 {
-    const CliRun run = RunCli({"--explain", "--json", "system4", "2",  "1",    "-1", "1",   "-2.5",
-                               "1",         "-3",     "2",       "-1", "12.5", "3",  "2",   "1",
-                               "-2",        "1",      "-1",      "1",  "4",    "3",  "10.5"});
+    std::string input;
+    std::string plain;
+    for (const auto& example : kExercises) {
+        input += Joined(Words(example)) + "\n";
+        plain += PlainLine(example);
+        std::string steps;
+        const Working working = Solved(example);
+        for (const WorkedValue& step : working.Steps()) {
+            steps += (steps.empty() ? "  " : "\t") + std::string(step.name) + " = " +
+                     ResultText(step.value) + " (" + Shortest(step.value) + ")";
+        }
+        plain += steps.empty() ? "" : steps + "\n";
+    }
+    EXPECT_EQ(RunCli({"--explain", "--batch"}, input).out, plain);
+
+    const CliRun run = RunCli({"--explain", "--json", "--batch"}, input);
     EXPECT_EQ(run.status, kSolved);
     const std::vector<JsonValue> lines = ReadJsonLines(run.out);
-    ASSERT_EQ(lines.size(), 1u);
-    const JsonValue& explain = *lines[0].Find("explain");
-    EXPECT_EQ(explain.Keys(),
-              (std::vector<std::string>{"m12", "m13", "m14", "m23", "m24", "m34", "C1", "C2", "C3",
-                                        "C4", "Det", "NX", "NY", "NZ", "NM"}));
-    // Rows 3 and 4 are (3 2 1 -2) and (-1 1 4 3).
-    EXPECT_EQ(explain.Find("m12")->Find("value")->text, "5");  // 3·1 − 2·(−1)
-    EXPECT_EQ(explain.Find("m34")->Find("value")->text, "11"); // 1·3 − (−2)·4
-    EXPECT_EQ(explain.Find("Det")->Find("text")->text, "-176");
-    EXPECT_EQ(explain.Find("NM")->Find("value")->text, "-88"); // M = −88 / −176
+    ASSERT_EQ(lines.size(), kExercises.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(Joined(Words(kExercises[i])));
+        EXPECT_EQ(lines[i].Keys(), (std::vector<std::string>{"line", "exercise", "operands",
+                                                             "results", "values", "explain"}));
+        const JsonValue& explain = *lines[i].Find("explain");
+        const Working working = Solved(kExercises[i]);
+        ASSERT_EQ(explain.members.size(), working.Steps().size());
+        for (std::size_t k = 0; k < explain.members.size(); ++k) {
+            const WorkedValue& step = working.Steps()[k];
+            const auto& [name, value] = explain.members[k];
+            EXPECT_EQ(name, step.name);
+            EXPECT_EQ(value.Keys(), (std::vector<std::string>{"text", "value"}));
+            EXPECT_EQ(value.Find("text")->text, ResultText(step.value)) << name;
+            EXPECT_EQ(value.Find("value")->text, Shortest(step.value)) << name;
+        }
+    }
 }
 
 // The longest line a batch takes, as the manual page states it: 1 MiB, not counting the line end.
@@ -680,7 +978,7 @@ TEST(CliHostileInput, LinesBeyondTheBoundAreRefusedAndSkipped)
 TEST(CliHostileInput, AByteOrderMarkAtTheStartIsSkipped)
 {
     const std::string bom = "\xEF\xBB\xBF";
-    const std::string unknown = " (expected quadratic, power, root, system3 or system4)\n";
+    const std::string unknown = ExpectedExercises() + "\n";
     ExpectBatches({
         {"before an exercise", bom + "power 2 3\n", "K = 8\n", kSolved},
         {"before a comment", bom + "# exercises\r\npower 2 3", "K = 8\n", kSolved},
@@ -700,7 +998,7 @@ TEST(CliHostileInput, AByteOrderMarkAtTheStartIsSkipped)
 // may act as a control sequence, and a megabyte word is not repeated whole.
 TEST(CliHostileInput, PlainMessagesEscapeControlBytesAndCutLongWords)
 {
-    const std::string unknown = " (expected quadratic, power, root, system3 or system4)\n";
+    const std::string unknown = ExpectedExercises() + "\n";
     const std::string forty(40, 'x');
     std::string cyrillic;
     for (int i = 0; i < 50; ++i) {

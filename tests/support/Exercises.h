@@ -96,6 +96,10 @@ inline const std::vector<Exercise> kExercises = {
                 {{"Det", kZeroDeterminant}, {"X", ""}, {"Y", ""}, {"Z", ""}}},
     {"system3", {"1", "2", "3", "1",  "4", "5", "6", "2",  "7", "8", "9", "3"},
                 {{"Det", kZeroDeterminant}, {"X", ""}, {"Y", ""}, {"Z", ""}}},
+    // Singular in decimal and exactly zero in the calculator's grouping, where
+    // a11·M1 − (a12·M2 − a13·M3) would give -2.77556e-017 and a solution.
+    {"system3", {"0.1", "0.7", "0.6", "1",  "-0.6", "0.7", "0.3", "2",  "0.8", "0.7", "0.9", "3"},
+                {{"Det", kZeroDeterminant}, {"X", ""}, {"Y", ""}, {"Z", ""}}},
     {"system3", {"0.1", "0.2", "0.3", "1",  "0.4", "0.5", "0.6", "2",  "0.7", "0.8", "0.9", "3"},
                 {{"Det", "1.73472e-017"}, {"X", "0.6"}, {"Y", "2.8"}, {"Z", "1.6"}}},
     {"system3", {"0.1", "0.2", "0.3", "1",  "0.4", "0.5", "0.6", "2",  "0.7", "0.8", "1", "3"},

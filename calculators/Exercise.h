@@ -61,7 +61,7 @@ struct Working
 
 struct Exercise
 {
-    std::string_view name;  // the command line's word: "quadratic", "system4"
+    std::string_view name;  // the command line's word: "quadratic", "root"
     std::string_view title; // as the program's menu names it
     // In the order they are typed on the command line and written in the working: a system row by
     // row, each row's coefficients, then its constant. (The dialogs' tab orders are their own.)

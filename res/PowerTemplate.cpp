@@ -1,4 +1,4 @@
-#include "res/Templates.h"
+#include "platform/Resources.h"
 
 #include "res/ControlStyles.h"
 #include "res/resource.h"
@@ -30,7 +30,8 @@ constexpr DialogItem kItems[] = {
 
 } // namespace
 
-const DialogTemplate kPowerTemplate = {
+// Declared where the resource table lists it.
+extern const DialogTemplate kPowerTemplate = {
     IDD_POWER, "Возведение степень", 0,        0,      197, 111, kCalculatorDialog, 0, 0,
     8,         "MS Sans Serif",      kRussian, kItems,
 };

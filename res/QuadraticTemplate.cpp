@@ -1,4 +1,4 @@
-#include "res/Templates.h"
+#include "platform/Resources.h"
 
 #include "res/ControlStyles.h"
 #include "res/resource.h"
@@ -36,7 +36,8 @@ constexpr DialogItem kItems[] = {
 
 } // namespace
 
-const DialogTemplate kQuadraticTemplate = {
+// Declared where the resource table lists it.
+extern const DialogTemplate kQuadraticTemplate = {
     IDD_QUADRATIC,
     "Квадратное уравнение",
     0,

@@ -7,6 +7,13 @@
 #include "res/resource.h"
 #include "version/Version.h"
 
+// The calculators' templates, one source each.
+extern const DialogTemplate kQuadraticTemplate;
+extern const DialogTemplate kPowerTemplate;
+extern const DialogTemplate kRootTemplate;
+extern const DialogTemplate kSystem3Template;
+extern const DialogTemplate kSystem4Template;
+
 namespace {
 
 const DialogTemplate* const kDialogs[] = {

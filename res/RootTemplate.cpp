@@ -1,4 +1,4 @@
-#include "res/Templates.h"
+#include "platform/Resources.h"
 
 #include "res/ControlStyles.h"
 #include "res/resource.h"
@@ -30,7 +30,8 @@ constexpr DialogItem kItems[] = {
 
 } // namespace
 
-const DialogTemplate kRootTemplate = {
+// Declared where the resource table lists it.
+extern const DialogTemplate kRootTemplate = {
     IDD_ROOT,
     "Извлечение корня n-ной степени",
     0,

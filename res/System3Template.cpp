@@ -1,4 +1,4 @@
-#include "res/Templates.h"
+#include "platform/Resources.h"
 
 #include "res/ControlStyles.h"
 #include "res/resource.h"
@@ -79,7 +79,8 @@ constexpr DialogItem kItems[] = {
 
 } // namespace
 
-const DialogTemplate kSystem3Template = {
+// Declared where the resource table lists it.
+extern const DialogTemplate kSystem3Template = {
     IDD_SYSTEM3,
     "Матрица с 3-мя неизвестными",
     0,

@@ -1,4 +1,4 @@
-#include "res/Templates.h"
+#include "platform/Resources.h"
 
 #include "res/ControlStyles.h"
 #include "res/resource.h"
@@ -115,7 +115,8 @@ constexpr DialogItem kItems[] = {
 
 } // namespace
 
-const DialogTemplate kSystem4Template = {
+// Declared where the resource table lists it.
+extern const DialogTemplate kSystem4Template = {
     IDD_SYSTEM4,
     "Матрица с 4-мя неизвестными",
     0,

@@ -2,12 +2,8 @@
 
 #include "platform/Resources.h"
 
-// The dialog templates and the menu, one source for each group.
+// The shell's templates and the menu. Each calculator's template is declared where the
+// resource table lists it, so that a calculator is added there alone.
 extern const DialogTemplate kAboutTemplate;
 extern const DialogTemplate kMainTemplate;
-extern const DialogTemplate kQuadraticTemplate;
-extern const DialogTemplate kPowerTemplate;
-extern const DialogTemplate kRootTemplate;
-extern const DialogTemplate kSystem3Template;
-extern const DialogTemplate kSystem4Template;
 extern const MenuTemplate kMainMenu;

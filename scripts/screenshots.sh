@@ -4,7 +4,8 @@
 # the exercises through the menu, mouse and keyboard as a user would, and saves each calculator's
 # window whole, frame and caption, and nothing around it.
 #
-#   scripts/screenshots.sh            # docs/screenshot-quadratic.png, docs/screenshot-system3.png
+#   scripts/screenshots.sh            # docs/screenshot-quadratic.png, docs/screenshot-working.png,
+#                                     # docs/screenshot-system3.png
 #   TALVANE_PROGRAM=/path/to/Talvane scripts/screenshots.sh    # a program built elsewhere
 #
 # The tools it needs (Xvfb, openbox, xdotool, ImageMagick) are installed with apt-get when
@@ -12,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh xvfb openbox xdotool imagemagick
+scripts/install-deps.sh xvfb openbox xdotool imagemagick x11-utils
 
 program=${TALVANE_PROGRAM:-}
 if [ -z "$program" ]; then
@@ -30,7 +31,7 @@ cleanup() {
 trap cleanup EXIT
 
 # A screen of our own: Xvfb picks a free display number and reports it.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
@@ -92,6 +93,25 @@ shoot() {
   echo "Wrote $2"
 }
 
+# Saves the part of the screen that holds the windows $1 and $2 with their frames, as $3.
+shoot_both() {
+  sleep 0.5
+  local left=100000 top=100000 right=0 bottom=0 id frame
+  for id in "$1" "$2"; do
+    # The frame is the window manager's parent of the program's window.
+    frame=$(xwininfo -id "$id" -children | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    eval "$(xwininfo -id "$frame" | awk '/Absolute upper-left X/ {print "X=" $4}
+      /Absolute upper-left Y/ {print "Y=" $4} /Width:/ {print "W=" $2} /Height:/ {print "H=" $2}')"
+    left=$((X < left ? X : left))
+    top=$((Y < top ? Y : top))
+    right=$((X + W > right ? X + W : right))
+    bottom=$((Y + H > bottom ? Y + H : bottom))
+  done
+  import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" "$work/both.png"
+  convert "$work/both.png" +repage -define png:exclude-chunks=date,time "$3"
+  echo "Wrote $3"
+}
+
 # x^2 - 3x + 2 = 0: A = 1, B = 3 with "--", C = 2; the roots are 2 and 1.
 choose 0 0
 quadratic=$(find_window "Квадратное уравнение")
@@ -104,6 +124,15 @@ type_into "${q[@]}" 40 70 50 15 2
 click "${q[@]}" 165 95 50 35
 xdotool windowmove "$quadratic" 50 100
 shoot "$quadratic" docs/screenshot-quadratic.png
+
+# The same exercise with its working beside it (Ctrl+R), both windows in one picture.
+xdotool windowactivate --sync "$quadratic"
+xdotool key ctrl+r
+working=$(find_window "Ход решения — Квадратное уравнение")
+[ -n "$working" ] || { echo "The working window did not open." >&2; exit 1; }
+shoot_both "$quadratic" "$working" docs/screenshot-working.png
+scripts/embed-screenshot.py help/guide.html working-screenshot docs/screenshot-working.png
+xdotool windowactivate --sync "$quadratic"
 xdotool key Escape
 
 # x + y + z = 6, 2x - y + z = 3, x + 2y - z = 2: determinant 7, X = 1, Y = 2, Z = 3.

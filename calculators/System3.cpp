@@ -90,18 +90,6 @@ void Solve(std::span<const double> v, Working& working)
     working.AddResult("Z", "Dz / D", s.z);
 }
 
-constexpr std::string_view kUnknowns[] = {"x", "y", "z"};
-
-void Statement(std::span<const std::string> v, std::vector<std::string>& lines)
-{
-    AppendSystemLines(v, kUnknowns, lines);
-}
-
-void Explain(std::span<const double>, const Working& working, std::vector<std::string>& lines)
-{
-    AppendCramerNote(working, lines);
-}
-
 } // namespace
 
 const Exercise kSystem3Exercise = {
@@ -109,8 +97,8 @@ const Exercise kSystem3Exercise = {
     .title = "С 3-мя неизвестными",
     .operands = kOperands,
     .solve = Solve,
-    .statement = Statement,
-    .explain = Explain,
+    .statement = SystemStatement,
+    .explain = CramerNote,
     .summary = "система с 3-мя неизвестными: Det, X, Y, Z",
     .stepNames = kSteps,
     .helpOrder = 4,

@@ -117,18 +117,6 @@ void Solve(std::span<const double> v, Working& working)
     working.AddResult("M", "Dm / D", s.m);
 }
 
-constexpr std::string_view kUnknowns[] = {"x", "y", "z", "m"};
-
-void Statement(std::span<const std::string> v, std::vector<std::string>& lines)
-{
-    AppendSystemLines(v, kUnknowns, lines);
-}
-
-void Explain(std::span<const double>, const Working& working, std::vector<std::string>& lines)
-{
-    AppendCramerNote(working, lines);
-}
-
 } // namespace
 
 const Exercise kSystem4Exercise = {
@@ -136,8 +124,8 @@ const Exercise kSystem4Exercise = {
     .title = "С 4-мя неизвестными",
     .operands = kOperands,
     .solve = Solve,
-    .statement = Statement,
-    .explain = Explain,
+    .statement = SystemStatement,
+    .explain = CramerNote,
     .summary = "система с 4-мя неизвестными: Det, X, Y, Z, M",
     .stepNames = kSteps,
     .helpOrder = 5,

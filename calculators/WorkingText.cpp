@@ -261,23 +261,26 @@ void AppendTerm(std::string& out, std::string_view operand, std::string_view unk
     }
 }
 
-void AppendSystemLines(std::span<const std::string> operands,
-                       std::span<const std::string_view> unknowns, std::vector<std::string>& lines)
+void SystemStatement(std::span<const std::string> operands, std::vector<std::string>& lines)
 {
+    // n unknowns take n rows of n coefficients and a constant: x, y, z, and m for the fourth.
+    constexpr std::string_view kUnknowns[] = {"x", "y", "z", "m"};
+    std::size_t n = 1;
+    while ((n + 1) * (n + 2) <= operands.size() && n < std::size(kUnknowns))
+        ++n;
     lines.emplace_back("Система уравнений:");
-    const std::size_t width = unknowns.size() + 1;
-    for (std::size_t row = 0; (row + 1) * width <= operands.size(); ++row) {
-        const std::span<const std::string> typed = operands.subspan(row * width, width);
+    for (std::size_t row = 0; (row + 1) * (n + 1) <= operands.size(); ++row) {
+        const std::span<const std::string> typed = operands.subspan(row * (n + 1), n + 1);
         std::string line;
-        for (std::size_t j = 0; j < unknowns.size(); ++j)
-            AppendTerm(line, typed[j], unknowns[j], j == 0);
+        for (std::size_t j = 0; j < n; ++j)
+            AppendTerm(line, typed[j], kUnknowns[j], j == 0);
         line += " = ";
-        line += typed[unknowns.size()];
+        line += typed[n];
         lines.push_back(std::move(line));
     }
 }
 
-void AppendCramerNote(const Working& working, std::vector<std::string>& lines)
+void CramerNote(std::span<const double>, const Working& working, std::vector<std::string>& lines)
 {
     for (const WorkedValue& step : working.Steps()) {
         if (step.name != "D" || !step.hasValue)

@@ -55,8 +55,10 @@ std::string OperandText(const TypedOperand& operand);
 // its sign spaced out (" − 3·x", " + 3·x"); without an unknown, the number alone.
 void AppendTerm(std::string& out, std::string_view operand, std::string_view unknown, bool first);
 // A system of linear equations, one line per equation, from its operands typed row by row (each
-// row's coefficients, then its constant), under the heading "Система уравнений:".
-void AppendSystemLines(std::span<const std::string> operands,
-                       std::span<const std::string_view> unknowns, std::vector<std::string>& lines);
+// row's coefficients, then its constant), under the heading "Система уравнений:"; the unknowns
+// are x, y, z and m, as many as the rows. A system's statement.
+void SystemStatement(std::span<const std::string> operands, std::vector<std::string>& lines);
 // Where the determinant D of a system is zero, or not a number: why Cramer's rule gives nothing.
-void AppendCramerNote(const Working& working, std::vector<std::string>& lines);
+// A system's explanation after its values.
+void CramerNote(std::span<const double> operands, const Working& working,
+                std::vector<std::string>& lines);

@@ -41,10 +41,12 @@ void AppendCount(std::string& out, std::size_t count)
     out.append(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);
 }
 
-// Reads the operands into signed values; on any failure appends every reason to error.
+// Reads the operands as typed and into signed values; on any failure appends every reason to
+// error.
 bool ReadOperands(const Exercise& exercise, std::span<const std::string_view> texts,
-                  std::vector<double>& values, std::string& error)
+                  std::vector<TypedOperand>& typed, std::vector<double>& values, std::string& error)
 {
+    typed.assign(texts.size(), TypedOperand{0.0, false});
     values.assign(texts.size(), 0.0);
     bool ok = true;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -72,6 +74,7 @@ bool ReadOperands(const Exercise& exercise, std::span<const std::string_view> te
             }
             continue;
         }
+        typed[i] = {*magnitude, signIndex == 1};
         values[i] = SignedValue(*magnitude, signIndex);
     }
     return ok;
@@ -175,7 +178,7 @@ Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std:
         AppendCount(error, words.count - 1);
         return Outcome::NotAnExercise;
     }
-    if (!ReadOperands(*exercise, kept.subspan(1), solution.operands, error)) {
+    if (!ReadOperands(*exercise, kept.subspan(1), solution.typed, solution.operands, error)) {
         return Outcome::OperandRefused;
     }
     exercise->solve(solution.operands, solution.working);
@@ -192,6 +195,8 @@ Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std:
         for (std::size_t i = 0; i < steps.size(); ++i) {
             solution.stepTexts[i] = ResultText(steps[i].value);
         }
+        // The working of the very values solve gave, told as the dialogs' window tells it.
+        solution.workingLines = WorkingLines(*exercise, solution.typed, solution.working);
     }
     return Outcome::Solved;
 }
@@ -222,23 +227,16 @@ void AppendPlain(std::string& out, const Solution& solution, bool explain)
         out += solution.resultTexts[i];
     }
     out += '\n';
-    const std::span<const WorkedValue> steps = solution.working.Steps();
-    if (!explain || steps.empty()) {
+    if (!explain) {
         return;
     }
-    out += "  ";
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (i > 0) {
-            out += '\t';
-        }
-        out += steps[i].name;
-        out += " = ";
-        out += solution.stepTexts[i];
-        out += " (";
-        AppendShortest(out, steps[i].value);
-        out += ')';
+    // The working holds only numbers the program formatted and its own words; it goes to the
+    // terminal escaped all the same, as everything the program writes there.
+    for (const std::string& line : solution.workingLines) {
+        out += "  ";
+        AppendPlainText(out, line);
+        out += '\n';
     }
-    out += '\n';
 }
 
 void AppendJson(std::string& out, long line, const Words& words, const Solution& solution,
@@ -296,7 +294,14 @@ void AppendJson(std::string& out, long line, const Words& words, const Solution&
             AppendShortest(out, steps[i].value);
             out += "\"}";
         }
-        out += '}';
+        out += "}, \"working\": [";
+        for (std::size_t i = 0; i < solution.workingLines.size(); ++i) {
+            if (i > 0) {
+                out += ", ";
+            }
+            AppendJsonString(out, solution.workingLines[i]);
+        }
+        out += ']';
     }
     out += "}\n";
 }

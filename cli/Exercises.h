@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/Exercise.h"
+#include "calculators/WorkingText.h"
 
 #include <array>
 #include <cstddef>
@@ -61,10 +62,13 @@ enum class Outcome
 // and reused from one line to the next, so that its buffers allocate only once.
 struct Solution
 {
-    std::vector<double> operands; // signed, in typing order
+    std::vector<TypedOperand> typed; // each magnitude and whether "-" came before it
+    std::vector<double> operands;    // signed, in typing order
     Working working;
     std::array<std::string, std::tuple_size_v<decltype(Working::results)>> resultTexts;
     std::array<std::string, std::tuple_size_v<decltype(Working::steps)>> stepTexts;
+    // With explain: the working as the "Ход решения" window shows it (WorkingLines).
+    std::vector<std::string> workingLines;
 };
 
 // Solves one exercise: words[0] names it, the others are its operand texts. An operand is an
@@ -72,15 +76,16 @@ struct Solution
 // calculator's bounds (an operand without a sign pair takes its whole text as the magnitude). A
 // refused exercise has every reason in error, in operand order; nothing is computed then. An
 // unknown name is quoted in error cut to a few dozen characters, and unescaped. With explain,
-// the texts of the steps are written too.
+// the texts of the steps and the lines of the working are written too.
 Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std::string& error);
 
-// "NAME = text" pairs separated by tabs, and a line end. With explain, a second line indented by
-// two blanks gives each step as "NAME = text (shortest)"; none for an exercise without steps.
+// "NAME = text" pairs separated by tabs, and a line end. With explain, the lines of the working
+// follow, each indented by two blanks.
 void AppendPlain(std::string& out, const Solution& solution, bool explain);
 
 // One JSON object and a line end: the line number, the exercise, its operand texts, the result
-// texts, the values as shortest round-trip texts and, with explain, the steps.
+// texts, the values as shortest round-trip texts and, with explain, the steps ("explain": each
+// as its text and its shortest round-trip text) and the lines of the working ("working").
 void AppendJson(std::string& out, long line, const Words& words, const Solution& solution,
                 bool explain);
 

@@ -5,14 +5,19 @@
 // - plain text: valid UTF-8 with no control character but the tab between results and the line
 //   end (no C0, DEL or C1 byte of the input reaches a terminal), no line longer than a few
 //   hundred bytes (an echoed word is cut), and "line N: " exactly on the refused lines;
+// - the working: with --explain, after each solved line and only there, one line or more, each
+//   indented by two blanks, with no tab; every result that is not empty told there, a number as
+//   the value a line ends with (" = −1.#IND" for "-1.#IND"), a message as a line of its own;
 // - JSON: each line one valid JSON object (RFC 8259, read here by a reader of its own), with the
-//   line's number, and for a solved line the exercise and operands as the line's words;
+//   line's number, and for a solved line the exercise and operands as the line's words and, with
+//   --explain, the explain object and the working's lines, the very lines of the plain form;
 // - both forms answer the same lines and refuse the same ones.
 
 #include "FuzzSupport.h"
 
 #include "cli/Batch.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -369,9 +374,46 @@ std::string Quoted(std::string_view input)
     return "input \"" + text + (input.size() > 200 ? "...\"" : "\"");
 }
 
-// The answers of the plain form, line by line; whether each was refused.
-std::vector<bool> CheckPlain(std::string_view input, const std::vector<InputLine>& lines,
-                             bool explain)
+// A result's text as a formula writes it: a leading "-" is the minus sign "−".
+std::string FormulaText(std::string_view text)
+{
+    return text.starts_with('-') ? "−" + std::string(text.substr(1)) : std::string(text);
+}
+
+// Each result of a result line ("X1 = 2\tX2 = 1") that is not empty is told in the working: a
+// message as a line of its own, a number as the value that a line ends with.
+void CheckResultsTold(std::string_view answer, const std::vector<std::string>& working,
+                      const std::string& what)
+{
+    std::size_t start = 0;
+    while (start <= answer.size()) {
+        const std::size_t end = std::min(answer.find('\t', start), answer.size());
+        const std::string_view pair = answer.substr(start, end - start);
+        start = end + 1;
+        const std::size_t equals = pair.find(" = ");
+        FUZZ_CHECK(equals != std::string_view::npos,
+                   what + ": a result without \" = \": " + std::string(pair));
+        const std::string_view text = pair.substr(equals + 3);
+        if (text.empty()) {
+            continue;
+        }
+        const std::string value = " = " + FormulaText(text);
+        const bool told = std::any_of(working.begin(), working.end(), [&](const std::string& line) {
+            return line == text || line.ends_with(value);
+        });
+        FUZZ_CHECK(told, what + ": the working does not tell " + std::string(pair));
+    }
+}
+
+struct PlainAnswer
+{
+    bool refused;
+    std::vector<std::string> working; // without the indentation
+};
+
+// The answers of the plain form, line by line: whether each was refused, and its working.
+std::vector<PlainAnswer> CheckPlain(std::string_view input, const std::vector<InputLine>& lines,
+                                    bool explain)
 {
     CBatch batch(false, explain);
     std::string out;
@@ -392,7 +434,7 @@ std::vector<bool> CheckPlain(std::string_view input, const std::vector<InputLine
     }
     FUZZ_CHECK(out.empty() || out.back() == '\n', what() + ": no line end at the end");
 
-    std::vector<bool> refused;
+    std::vector<PlainAnswer> plain;
     std::vector<std::string_view> answers = SplitLines(out);
     std::size_t k = 0;
     for (const InputLine& line : lines) {
@@ -411,18 +453,34 @@ std::vector<bool> CheckPlain(std::string_view input, const std::vector<InputLine
                        " bytes");
         FUZZ_CHECK(isRefused || !answer.starts_with("line "),
                    what() + ": a refusal with the wrong line number");
-        refused.push_back(isRefused);
-        // The working follows a solved exercise on a line of its own, indented.
-        if (!isRefused && explain && k < answers.size() && answers[k].starts_with("  ")) {
-            ++k;
+        FUZZ_CHECK(!answer.starts_with(" "), what() + ": a working line without its result");
+        PlainAnswer parsed{isRefused, {}};
+        // The working follows a solved exercise, a line each, indented.
+        for (; k < answers.size() && answers[k].starts_with("  "); ++k) {
+            const std::string_view line = answers[k].substr(2);
+            FUZZ_CHECK(!isRefused && explain,
+                       what() + ": a working line after " +
+                           (isRefused ? "a refused line" : "an answer without --explain"));
+            FUZZ_CHECK(!line.empty() && line.front() != ' ' && line.find('\t') == line.npos,
+                       what() + ": a working line \"" + std::string(answers[k]) + "\"");
+            FUZZ_CHECK(line.size() <= 1200,
+                       what() + ": a working line of " + std::to_string(line.size()) + " bytes");
+            parsed.working.emplace_back(line);
         }
+        if (!isRefused && explain) {
+            // Its first line at least: the exercise as typed.
+            FUZZ_CHECK(!parsed.working.empty(),
+                       what() + ": no working for line " + std::to_string(line.number));
+            CheckResultsTold(answer, parsed.working, what());
+        }
+        plain.push_back(std::move(parsed));
     }
     FUZZ_CHECK(k == answers.size(), what() + ": more answers than exercise lines");
-    return refused;
+    return plain;
 }
 
 void CheckJson(std::string_view input, const std::vector<InputLine>& lines, bool explain,
-               const std::vector<bool>& refusedInPlain)
+               const std::vector<PlainAnswer>& plain)
 {
     CBatch batch(true, explain);
     std::string out;
@@ -443,15 +501,19 @@ void CheckJson(std::string_view input, const std::vector<InputLine>& lines, bool
                        members[0].number == std::to_string(lines[k].number),
                    what() + ": the line number of " + std::string(answers[k]));
         const bool refused = members.size() == 2 && members[1].key == "error";
-        FUZZ_CHECK(refused == refusedInPlain[k],
+        FUZZ_CHECK(refused == plain[k].refused,
                    what() + ": plain and JSON disagree on " + std::string(answers[k]));
         if (refused) {
             continue;
         }
-        FUZZ_CHECK(members.size() == (explain ? 6u : 5u) && members[1].key == "exercise" &&
+        FUZZ_CHECK(members.size() == (explain ? 7u : 5u) && members[1].key == "exercise" &&
                        members[2].key == "operands" && members[3].key == "results" &&
-                       members[4].key == "values",
+                       members[4].key == "values" &&
+                       (!explain || (members[5].key == "explain" && members[6].key == "working")),
                    what() + ": the members of " + std::string(answers[k]));
+        FUZZ_CHECK(!explain || members[6].strings == plain[k].working,
+                   what() + ": the working of " + std::string(answers[k]) +
+                       " is not the plain form's");
         const std::vector<std::string_view>& words = lines[k].words;
         FUZZ_CHECK(members[1].string == words[0] && members[2].strings.size() + 1 == words.size(),
                    what() + ": the exercise and operands of " + std::string(answers[k]));
@@ -470,8 +532,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::vector<InputLine> lines = ExerciseLines(input);
     for (const bool explain : {false, true}) {
-        const std::vector<bool> refused = CheckPlain(input, lines, explain);
-        CheckJson(input, lines, explain, refused);
+        const std::vector<PlainAnswer> plain = CheckPlain(input, lines, explain);
+        CheckJson(input, lines, explain, plain);
     }
     return 0;
 }

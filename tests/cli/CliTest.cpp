@@ -4,11 +4,13 @@
 #include "CliRunner.h"
 
 #include "calculators/Exercise.h"
+#include "calculators/WorkingText.h"
 #include "numbers/MagnitudeParse.h"
 #include "numbers/NumberFormat.h"
 #include "numbers/ResultText.h"
 #include "numbers/SignedValue.h"
 #include "tests/support/Exercises.h"
+#include "tests/support/Workings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -96,25 +98,45 @@ const Exercise& Described(const talvane::examples::Exercise& example)
     return *exercise;
 }
 
-// The working of an example from the registry's own arithmetic, its operands read as the
-// manual page says: an optional sign, then the magnitude (the whole text where the operand has
-// no sign).
-Working Solved(const talvane::examples::Exercise& example)
+// An example's operands read as the manual page says: an optional sign, then the magnitude (the
+// whole text where the operand has no sign).
+std::vector<TypedOperand> Typed(const talvane::examples::Exercise& example)
 {
     const Exercise& exercise = Described(example);
-    std::vector<double> values;
+    std::vector<TypedOperand> typed;
     for (std::size_t i = 0; i < example.operands.size(); ++i) {
         std::string_view text = example.operands[i];
-        int sign = 0;
+        bool minus = false;
         if (exercise.operands[i].hasSign && (text.starts_with('-') || text.starts_with('+'))) {
-            sign = text.front() == '-' ? 1 : 0;
+            minus = text.front() == '-';
             text.remove_prefix(1);
         }
-        values.push_back(SignedValue(ParseMagnitude(text).value(), sign));
+        typed.push_back({ParseMagnitude(text).value(), minus});
+    }
+    return typed;
+}
+
+// The working of an example from the registry's own arithmetic.
+Working Solved(const talvane::examples::Exercise& example)
+{
+    const std::vector<TypedOperand> typed = Typed(example);
+    std::vector<double> values;
+    for (const TypedOperand& operand : typed) {
+        values.push_back(SignedValue(operand.magnitude, operand.minus ? 1 : 0));
     }
     Working working;
-    exercise.solve(values, working);
+    Described(example).solve(values, working);
     return working;
+}
+
+// The lines of a working as --explain writes them after the result line.
+std::string Indented(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += "  " + line + "\n";
+    }
+    return text;
 }
 
 // The shortest text that reads back as the same double, as the manual page gives the values.
@@ -293,6 +315,18 @@ std::vector<JsonValue> ReadJsonLines(const std::string& out)
         start = end + 1;
     }
     return lines;
+}
+
+// The texts of an array of strings.
+std::vector<std::string> Strings(const JsonValue& array)
+{
+    EXPECT_EQ(array.type, JsonValue::Type::Array);
+    std::vector<std::string> texts;
+    for (const JsonValue& item : array.items) {
+        EXPECT_EQ(item.type, JsonValue::Type::String);
+        texts.push_back(item.text);
+    }
+    return texts;
 }
 
 double ReadDouble(const std::string& text)
@@ -840,55 +874,162 @@ TEST(CliBatch, WordsThatAreNotTextStayValidJson)
     EXPECT_NE(run.out.find(R"(a\"\\\u0001b)"), std::string::npos) << run.out;
 }
 
-// The working: intermediate values in the order the calculator computes them, each as its
-// result text and its shortest round-trip form.
-TEST(CliExplain, IntermediateValuesAfterEachResult)
+// The working after the result line, as the "Ход решения" window shows it: the exercise with
+// each operand as the command line read it (its sign, and its magnitude as a field shows it), then
+// each value with its formula and the numbers put in.
+TEST(CliExplain, TheWorkingOfTheOperandsAsRead)
 {
     // clang-format off
     ExpectRuns({
-        // b·b − (c·a)·4 is exactly zero here.
+        // b·b − (c·a)·4 is exactly zero here; the result line has the field's "-1", the working
+        // the formula's "−1".
         {{"--explain", "quadratic", "0.1", "0.2", "0.1"},
-            "X1 = -1\tX2 = -1\n  D = 0 (0)\t√D = 0 (0)\n", "", kSolved},
-        {{"--explain", "quadratic", "1", "2", "5"},
-            "X1 = Дискриминант меньше нуля!\tX2 = Дискриминант меньше нуля!\n  D = -16 (-16)\n", "", kSolved},
-        {{"--explain", "root", "8", "3"},
-            "K = 2\n  1/N = 0.333333 (0.3333333333333333)\n", "", kSolved},
+            "X1 = -1\tX2 = -1\n"
+            "  Уравнение: 0.1·x² + 0.2·x + 0.1 = 0\n"
+            "  D = B² − 4·A·C = 0.2² − 4·0.1·0.1 = 0\n"
+            "  √D = √0 = 0\n"
+            "  X1 = (−B + √D) / (2·A) = (−0.2 + 0) / (2·0.1) = −1\n"
+            "  X2 = (−B − √D) / (2·A) = (−0.2 − 0) / (2·0.1) = −1\n", "", kSolved},
+        // An operand's magnitude as its field shows it, whatever form it was typed in.
+        {{"--explain", "quadratic", "1e0", "-30e-1", "+2d0"},
+            "X1 = 2\tX2 = 1\n"
+            "  Уравнение: 1·x² − 3·x + 2 = 0\n"
+            "  D = B² − 4·A·C = (−3)² − 4·1·2 = 1\n"
+            "  √D = √1 = 1\n"
+            "  X1 = (−B + √D) / (2·A) = (−(−3) + 1) / (2·1) = 2\n"
+            "  X2 = (−B − √D) / (2·A) = (−(−3) − 1) / (2·1) = 1\n", "", kSolved},
+        // "-" is the "--" button and the field reads "+2".
+        {{"--explain", "power", "-+2", "3"},
+            "K = -8\n"
+            "  Степень: (−2)^3\n"
+            "  K = A^n = (−2)^3 = −8\n", "", kSolved},
+        // The root's M has no sign pair: its whole text "+8" is the field's.
+        {{"--explain", "root", "+8", "3"},
+            "K = 2\n"
+            "  Корень степени 3 из 8\n"
+            "  1/N = 1/3 = 0.333333\n"
+            "  K = M^(1/N) = 8^(0.333333) = 2\n", "", kSolved},
+        // "--" on a zero is written, though the arithmetic's -0 is +0.
         {{"--explain", "root", "5", "-0"},
-            "K = 1.#INF\n  1/N = 1.#INF (inf)\n", "", kSolved},
-        {{"--explain", "power", "2", "10"}, "K = 1024\n", "", kSolved},
-        // Cramer's rule: the determinant D, and Dx, Dy, Dz, D with one column replaced by the
-        // constants. With D zero there is nothing to divide.
-        {{"--explain", "system3", "1", "2", "3", "1", "4", "5", "6", "2", "7", "8", "9", "3"},
-            "Det = Определитель равен нулю!\tX = \tY = \tZ = \n"
-            "  D = 0 (0)\n", "", kSolved},
-        {{"--explain", "system3", "1", "1", "1", "6", "2", "-1", "1", "3", "1", "2", "-1", "2"},
-            "Det = 7\tX = 1\tY = 2\tZ = 3\n"
-            "  D = 7 (7)\tDx = 7 (7)\tDy = 14 (14)\tDz = 21 (21)\n", "", kSolved},
-        {{"--explain", "system3", "0.1", "0.2", "0.3", "1", "0.4", "0.5", "0.6", "2", "0.7", "0.8", "0.9", "3"},
-            "Det = 1.73472e-017\tX = 0.6\tY = 2.8\tZ = 1.6\n"
-            "  D = 1.73472e-017 (1.734723475976807e-17)\tDx = 1.04083e-017 (1.0408340855860843e-17)"
-            "\tDy = 4.85723e-017 (4.85722573273506e-17)\tDz = 2.77556e-017 (2.7755575615628914e-17)\n",
+            "K = 1.#INF\n"
+            "  Корень степени −0 из 5\n"
+            "  1/N = 1/(−0) = 1.#INF\n"
+            "  K = M^(1/N) = 5^(1.#INF) = 1.#INF\n"
+            "  Корня степени 0 не бывает: показатель 1/0 бесконечен, и M > 1 в бесконечной степени даёт бесконечность.\n",
             "", kSolved},
+        // Refused, there is no working either.
+        {{"--explain", "root", "-8", "3"}, "",
+            "talvane-cli: M: Please enter a number between 0 and 999999.\n", kRefused},
     });
     // clang-format on
 }
 
-// Every worked example's working, plain and as JSON: the steps of the registry's arithmetic by
-// their names, each as its result text and the very double written shortest.
-TEST(CliExplain, EveryExampleShowsTheStepsOfItsArithmetic)
+// With --json the steps stay machine-readable, each as its result text and the very double
+// written shortest, and the working comes as its lines.
+TEST(CliExplain, JsonHasTheStepsAndTheWorkingsLines)
+{
+    // clang-format off
+    ExpectRuns({
+        {{"--json", "--explain", "root", "8", "3"},
+            R"({"line": 1, "exercise": "root", "operands": ["8", "3"], "results": {"K": "2"}, )"
+            R"("values": {"K": "2"}, "explain": {"1/N": {"text": "0.333333", "value": "0.3333333333333333"}}, )"
+            R"("working": ["Корень степени 3 из 8", "1/N = 1/3 = 0.333333", "K = M^(1/N) = 8^(0.333333) = 2"]})"
+            "\n", "", kSolved},
+        // A message in place of the results comes after D alone.
+        {{"--json", "--explain", "quadratic", "1", "2", "5"},
+            R"({"line": 1, "exercise": "quadratic", "operands": ["1", "2", "5"], )"
+            R"("results": {"X1": "Дискриминант меньше нуля!", "X2": "Дискриминант меньше нуля!"}, )"
+            R"("values": {}, "explain": {"D": {"text": "-16", "value": "-16"}}, )"
+            R"("working": ["Уравнение: 1·x² + 2·x + 5 = 0", "D = B² − 4·A·C = 2² − 4·1·5 = −16", )"
+            R"("Дискриминант меньше нуля!", "X1,2 = −B/(2·A) ± i·√(−D)/(2·A) = −1 ± 2·i"]})"
+            "\n", "", kSolved},
+        // No steps, but a working.
+        {{"--json", "--explain", "power", "2", "10"},
+            R"({"line": 1, "exercise": "power", "operands": ["2", "10"], "results": {"K": "1024"}, )"
+            R"("values": {"K": "1024"}, "explain": {}, "working": ["Степень: 2^10", "K = A^n = 2^10 = 1024"]})"
+            "\n", "", kSolved},
+    });
+    // clang-format on
+    // The determinants to the last bit, where their six-digit texts are far from them.
+    const CliRun run = RunCli({"--json", "--explain", "system3", "0.1", "0.2", "0.3", "1", "0.4",
+                               "0.5", "0.6", "2", "0.7", "0.8", "0.9", "3"});
+    const std::vector<JsonValue> lines = ReadJsonLines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    std::vector<std::string> steps;
+    for (const auto& [name, step] : lines[0].Find("explain")->members) {
+        steps.push_back(name + " " + step.Find("text")->text + " " + step.Find("value")->text);
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"D 1.73472e-017 1.734723475976807e-17",
+                                               "Dx 1.04083e-017 1.0408340855860843e-17",
+                                               "Dy 4.85723e-017 4.85722573273506e-17",
+                                               "Dz 2.77556e-017 2.7755575615628914e-17"}));
+}
+
+// The table of workings that the working's own tests read through WorkingLines, through the
+// program: the same lines after the result line that the exercise gives without --explain.
+class CliWorking : public testing::TestWithParam<talvane::workings::WorkingCase>
+{
+protected:
+    std::vector<std::string> Args(std::vector<std::string> options) const
+    {
+        options.emplace_back(GetParam().exercise);
+        options.insert(options.end(), GetParam().operands.begin(), GetParam().operands.end());
+        return options;
+    }
+};
+
+TEST_P(CliWorking, ExplainShowsTheLinesOfTheWorkingWindow)
+{
+    const CliRun plain = RunCli(Args({}));
+    ASSERT_EQ(plain.status, kSolved) << plain.err;
+    const CliRun explained = RunCli(Args({"--explain"}));
+    EXPECT_EQ(explained.out, plain.out + Indented(GetParam().lines));
+    EXPECT_EQ(explained.err, "");
+    EXPECT_EQ(explained.status, kSolved);
+
+    const CliRun json = RunCli(Args({"--json", "--explain"}));
+    const std::vector<JsonValue> lines = ReadJsonLines(json.out);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_NE(lines[0].Find("working"), nullptr) << json.out;
+    EXPECT_EQ(Strings(*lines[0].Find("working")), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workings, CliWorking, testing::ValuesIn(talvane::workings::kWorkings));
+
+// The same table as one batch: each line's working is its own, not what the line before left.
+TEST(CliWorkingBatch, EachLineHasItsOwnWorking)
+{
+    std::string input;
+    std::string plain;
+    for (const auto& c : talvane::workings::kWorkings) {
+        std::vector<std::string> words = {std::string(c.exercise)};
+        words.insert(words.end(), c.operands.begin(), c.operands.end());
+        input += Joined(words) + "\n";
+        plain += RunCli(words).out + Indented(c.lines);
+    }
+    const CliRun run = RunCli({"--explain", "--batch"}, input);
+    EXPECT_EQ(run.out, plain);
+    EXPECT_EQ(run.status, kSolved);
+    const std::vector<JsonValue> lines =
+        ReadJsonLines(RunCli({"--json", "--explain", "--batch"}, input).out);
+    ASSERT_EQ(lines.size(), std::size(talvane::workings::kWorkings));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(Strings(*lines[i].Find("working")), talvane::workings::kWorkings[i].lines) << i;
+    }
+}
+
+// Every worked example's working, plain and as JSON, is what the working's producer tells of the
+// registry's arithmetic on the operands as typed; the steps keep their names, result texts and
+// the very doubles written shortest.
+TEST(CliExplain, EveryExampleShowsTheWorkingOfItsArithmetic)
 {
     std::string input;
     std::string plain;
     for (const auto& example : kExercises) {
         input += Joined(Words(example)) + "\n";
-        plain += PlainLine(example);
-        std::string steps;
         const Working working = Solved(example);
-        for (const WorkedValue& step : working.Steps()) {
-            steps += (steps.empty() ? "  " : "\t") + std::string(step.name) + " = " +
-                     ResultText(step.value) + " (" + Shortest(step.value) + ")";
-        }
-        plain += steps.empty() ? "" : steps + "\n";
+        plain += PlainLine(example) +
+                 Indented(WorkingLines(Described(example), Typed(example), working));
     }
     EXPECT_EQ(RunCli({"--explain", "--batch"}, input).out, plain);
 
@@ -898,8 +1039,9 @@ TEST(CliExplain, EveryExampleShowsTheStepsOfItsArithmetic)
     ASSERT_EQ(lines.size(), kExercises.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(Joined(Words(kExercises[i])));
-        EXPECT_EQ(lines[i].Keys(), (std::vector<std::string>{"line", "exercise", "operands",
-                                                             "results", "values", "explain"}));
+        EXPECT_EQ(lines[i].Keys(),
+                  (std::vector<std::string>{"line", "exercise", "operands", "results", "values",
+                                            "explain", "working"}));
         const JsonValue& explain = *lines[i].Find("explain");
         const Working working = Solved(kExercises[i]);
         ASSERT_EQ(explain.members.size(), working.Steps().size());
@@ -911,6 +1053,8 @@ TEST(CliExplain, EveryExampleShowsTheStepsOfItsArithmetic)
             EXPECT_EQ(value.Find("text")->text, ResultText(step.value)) << name;
             EXPECT_EQ(value.Find("value")->text, Shortest(step.value)) << name;
         }
+        EXPECT_EQ(Strings(*lines[i].Find("working")),
+                  WorkingLines(Described(kExercises[i]), Typed(kExercises[i]), working));
     }
 }
 

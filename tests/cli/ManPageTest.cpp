@@ -1,5 +1,8 @@
 // The manual pages are written by hand: their tables of exercises, and the names of the working
-// --explain shows, against the registry that the program itself walks.
+// --explain shows, against the registry that the program itself walks; their examples against
+// what the program writes.
+
+#include "CliRunner.h"
 
 #include "calculators/Exercise.h"
 
@@ -25,11 +28,12 @@ struct ManPage
 {
     const char* file;
     const char* exercisesSection; // the .SH line of the table of exercises
+    const char* examplesSection;
 };
 
 const ManPage kPages[] = {
-    {"talvane-cli.1", ".SH УПРАЖНЕНИЯ"},
-    {"talvane-cli.en.1", ".SH EXERCISES"},
+    {"talvane-cli.1", ".SH УПРАЖНЕНИЯ", ".SH ПРИМЕРЫ"},
+    {"talvane-cli.en.1", ".SH EXERCISES", ".SH EXAMPLES"},
 };
 
 std::vector<std::string> ReadLines(const std::string& path)
@@ -44,12 +48,18 @@ std::vector<std::string> ReadLines(const std::string& path)
 }
 
 // The text of a line without the escapes the pages use: "\-" is a minus, "\[sr]" a root sign,
-// "\fB" and its kind change the font.
+// "\[pc]" a middle dot, "\(S2" a superscript two, "\(ha" a circumflex and "\e" a backslash;
+// "\fB" and its kind change the font, and "\%" only keeps a word whole.
 std::string Plain(std::string line)
 {
     line = std::regex_replace(line, std::regex(R"(\\f[BIRP])"), "");
+    line = std::regex_replace(line, std::regex(R"(\\%)"), "");
     line = std::regex_replace(line, std::regex(R"(\\\[sr\])"), "√");
+    line = std::regex_replace(line, std::regex(R"(\\\[pc\])"), "·");
+    line = std::regex_replace(line, std::regex(R"(\\\(S2)"), "²");
+    line = std::regex_replace(line, std::regex(R"(\\\(ha)"), "^");
     line = std::regex_replace(line, std::regex(R"(\\-)"), "-");
+    line = std::regex_replace(line, std::regex(R"(\\e)"), "\\");
     return line;
 }
 
@@ -126,6 +136,42 @@ TEST_P(ManPageTest, ExplainNamesTheStepsOfEveryExercise)
                 << exercise->name << ": " << step << " in\n"
                 << paragraph;
         }
+    }
+}
+
+// Each example is the program's own answer: a "$ talvane-cli ..." line is run, with the text of
+// a printf before a pipe as its input, and the lines up to the next "$" are what it writes.
+TEST_P(ManPageTest, ExamplesAreWhatTheProgramWrites)
+{
+    const std::vector<std::string> lines = Lines();
+    const auto section = std::find(lines.begin(), lines.end(), GetParam().examplesSection);
+    ASSERT_NE(section, lines.end());
+    auto line = std::find(section, lines.end(), ".nf");
+    ASSERT_NE(line, lines.end());
+    struct Example
+    {
+        std::string command;
+        std::string out;
+    };
+    std::vector<Example> examples;
+    for (++line; line != lines.end() && *line != ".fi"; ++line) {
+        const std::string text = Plain(*line);
+        if (text.starts_with("$ ")) {
+            examples.push_back({text.substr(2), ""});
+        } else {
+            ASSERT_FALSE(examples.empty()) << text;
+            examples.back().out += text + "\n";
+        }
+    }
+    ASSERT_GE(examples.size(), 3u);
+    const std::regex command(R"((?:printf '([^']*)' \| )?talvane-cli (.*))");
+    for (const Example& example : examples) {
+        SCOPED_TRACE(example.command);
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(example.command, match, command));
+        const std::string input = std::regex_replace(match[1].str(), std::regex(R"(\\n)"), "\n");
+        const CliRun run = RunCli(Split(match[2].str()), input);
+        EXPECT_EQ(run.out, example.out);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -56,9 +55,7 @@ CliScriptRun RunCliScript(const std::string& script)
         throw std::runtime_error("cannot start " + shell);
     }
     int wstatus = 0;
-    rusage usage{};
-    while (::wait4(pid, &wstatus, 0, &usage) < 0) {
+    while (::waitpid(pid, &wstatus, 0) < 0) {
     }
-    return {{ReadWhole(out), ReadWhole(err), WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1},
-            usage.ru_maxrss};
+    return {{ReadWhole(out), ReadWhole(err), WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1}};
 }

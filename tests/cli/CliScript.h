@@ -11,7 +11,6 @@
 struct CliScriptRun
 {
     CliRun run;
-    long maxResidentKb; // the largest resident set of the script and the processes it waited for
 };
 
 CliScriptRun RunCliScript(const std::string& script);

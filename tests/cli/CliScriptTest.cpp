@@ -3,6 +3,8 @@
 
 #include "CliScript.h"
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,13 +18,20 @@ constexpr int kUsageError = 2;
 // skipped in the memory of one line, not gathered.
 TEST(CliEndlessInput, ALineWithoutEndTakesNoMoreMemoryThanTheBound)
 {
+    const std::string peakFile = ::testing::TempDir() + "talvane-cli-peak";
     const CliScriptRun script =
-        RunCliScript("head -c 134217728 /dev/zero | \"$TALVANE_CLI\" --batch");
+        RunCliScript("head -c 134217728 /dev/zero | \"" TALVANE_PEAK_MEMORY_PATH "\" \"" +
+                     peakFile + "\" \"$TALVANE_CLI\" --batch");
     EXPECT_EQ(script.run.out, "line 1: line too long\n");
     EXPECT_EQ(script.run.err, "");
     EXPECT_EQ(script.run.status, kRefused);
+    std::ifstream peak(peakFile);
+    long peakKb = 0;
+    ASSERT_TRUE(peak >> peakKb);
+    std::remove(peakFile.c_str());
     // A quarter of the 128 MiB; the program with its 1 MiB buffer takes a few MB, sanitised too.
-    EXPECT_LT(script.maxResidentKb, 32 * 1024);
+    EXPECT_GT(peakKb, 0);
+    EXPECT_LT(peakKb, 32 * 1024);
 }
 
 // A lost output ends the batch at once, with its message and exit status 2, however endless the

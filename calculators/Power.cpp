@@ -62,7 +62,7 @@ void Statement(std::span<const std::string> v, std::vector<std::string>& lines)
 } // namespace
 
 // The power shows no working: K is the power function's one call.
-const Exercise kPowerExercise = {
+constinit const Exercise kPowerExercise = {
     .name = "power",
     .title = "Возведение в степень",
     .operands = kOperands,

@@ -76,7 +76,7 @@ void Explain(std::span<const double> v, const Working& working, std::vector<std:
 
 } // namespace
 
-const Exercise kQuadraticExercise = {
+constinit const Exercise kQuadraticExercise = {
     .name = "quadratic",
     .title = "Квадратное",
     .operands = kOperands,

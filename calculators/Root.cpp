@@ -57,7 +57,7 @@ void Explain(std::span<const double> v, const Working&, std::vector<std::string>
 
 } // namespace
 
-const Exercise kRootExercise = {
+constinit const Exercise kRootExercise = {
     .name = "root",
     .title = "Извлечение корня",
     .operands = kOperands,

@@ -1,6 +1,7 @@
 #include "calculators/System3.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/Cramer.h"
 #include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
 
@@ -60,9 +61,6 @@ constexpr OperandSpec kOperands[] = {
 };
 // clang-format on
 
-// The determinant, then the numerators of X, Y and Z.
-constexpr std::string_view kSteps[] = {"D", "Dx", "Dy", "Dz"};
-
 // Cramer's rule: D is the determinant of the coefficients, and Dx, Dy and Dz are D with the
 // column of X, Y or Z replaced by the constants; the numerators are those determinants.
 void Solve(std::span<const double> v, Working& working)
@@ -73,26 +71,13 @@ void Solve(std::span<const double> v, Working& working)
     const std::array<double, 3> k = {v[3], v[7], v[11]};
     System3Steps steps{};
     const System3Solution s = SolveSystem3(a, k, &steps);
-    working.AddStep(kSteps[0], "", steps.det);
-    if (s.zeroDeterminant) {
-        working.AddResultMessage("Det", kZeroDeterminant);
-        working.AddResultMessage("X", "");
-        working.AddResultMessage("Y", "");
-        working.AddResultMessage("Z", "");
-        return;
-    }
-    working.AddStep(kSteps[1], "столбец x заменён свободными членами", steps.nx);
-    working.AddStep(kSteps[2], "столбец y заменён свободными членами", steps.ny);
-    working.AddStep(kSteps[3], "столбец z заменён свободными членами", steps.nz);
-    working.AddResult("Det", "D", s.det);
-    working.AddResult("X", "Dx / D", s.x);
-    working.AddResult("Y", "Dy / D", s.y);
-    working.AddResult("Z", "Dz / D", s.z);
+    AddCramerWorking(working, s.zeroDeterminant, steps.det,
+                     std::array{steps.nx, steps.ny, steps.nz}, std::array{s.x, s.y, s.z});
 }
 
 } // namespace
 
-const Exercise kSystem3Exercise = {
+constinit const Exercise kSystem3Exercise = {
     .name = "system3",
     .title = "С 3-мя неизвестными",
     .operands = kOperands,
@@ -100,6 +85,6 @@ const Exercise kSystem3Exercise = {
     .statement = SystemStatement,
     .explain = CramerNote,
     .summary = "система с 3-мя неизвестными: Det, X, Y, Z",
-    .stepNames = kSteps,
+    .stepNames = CramerStepNames(3),
     .helpOrder = 4,
 };

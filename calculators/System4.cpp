@@ -1,6 +1,7 @@
 #include "calculators/System4.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/Cramer.h"
 #include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
 
@@ -83,9 +84,6 @@ constexpr OperandSpec kOperands[] = {
 };
 // clang-format on
 
-// The determinant, then the numerators of X, Y, Z and M.
-constexpr std::string_view kSteps[] = {"D", "Dx", "Dy", "Dz", "Dm"};
-
 // Cramer's rule, as for three unknowns, with Dm for the fourth unknown M.
 void Solve(std::span<const double> v, Working& working)
 {
@@ -97,29 +95,14 @@ void Solve(std::span<const double> v, Working& working)
     const std::array<double, 4> k = {v[4], v[9], v[14], v[19]};
     System4Steps steps{};
     const System4Solution s = SolveSystem4(a, k, &steps);
-    working.AddStep(kSteps[0], "", steps.det.det);
-    if (s.zeroDeterminant) {
-        working.AddResultMessage("Det", kZeroDeterminant);
-        working.AddResultMessage("X", "");
-        working.AddResultMessage("Y", "");
-        working.AddResultMessage("Z", "");
-        working.AddResultMessage("M", "");
-        return;
-    }
-    working.AddStep(kSteps[1], "столбец x заменён свободными членами", steps.nx);
-    working.AddStep(kSteps[2], "столбец y заменён свободными членами", steps.ny);
-    working.AddStep(kSteps[3], "столбец z заменён свободными членами", steps.nz);
-    working.AddStep(kSteps[4], "столбец m заменён свободными членами", steps.nm);
-    working.AddResult("Det", "D", s.det);
-    working.AddResult("X", "Dx / D", s.x);
-    working.AddResult("Y", "Dy / D", s.y);
-    working.AddResult("Z", "Dz / D", s.z);
-    working.AddResult("M", "Dm / D", s.m);
+    AddCramerWorking(working, s.zeroDeterminant, steps.det.det,
+                     std::array{steps.nx, steps.ny, steps.nz, steps.nm},
+                     std::array{s.x, s.y, s.z, s.m});
 }
 
 } // namespace
 
-const Exercise kSystem4Exercise = {
+constinit const Exercise kSystem4Exercise = {
     .name = "system4",
     .title = "С 4-мя неизвестными",
     .operands = kOperands,
@@ -127,6 +110,6 @@ const Exercise kSystem4Exercise = {
     .statement = SystemStatement,
     .explain = CramerNote,
     .summary = "система с 4-мя неизвестными: Det, X, Y, Z, M",
-    .stepNames = kSteps,
+    .stepNames = CramerStepNames(4),
     .helpOrder = 5,
 };

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <limits>
 #include <span>
 #include <string>
@@ -53,11 +54,15 @@ template<std::size_t N>
 void MatrixAndConstants(std::string_view exercise, std::span<const double> v,
                         std::array<std::array<double, N>, N>& a, std::array<double, N>& k)
 {
+    // The names built in a buffer: GCC 12 takes "a" + std::to_string(…) for an overlapping copy.
+    char name[4] = {};
     for (std::size_t i = 0; i < N; ++i) {
         for (std::size_t j = 0; j < N; ++j) {
-            a[i][j] = Operand(exercise, v, "a" + std::to_string(i + 1) + std::to_string(j + 1));
+            std::snprintf(name, sizeof name, "a%zu%zu", i + 1, j + 1);
+            a[i][j] = Operand(exercise, v, name);
         }
-        k[i] = Operand(exercise, v, "k" + std::to_string(i + 1));
+        std::snprintf(name, sizeof name, "k%zu", i + 1);
+        k[i] = Operand(exercise, v, name);
     }
 }
 

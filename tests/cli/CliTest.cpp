@@ -576,7 +576,8 @@ TEST(CliOperands, EachOperandIsReadWithItsOwnBound)
         });
         std::vector<std::string> atTheBounds = {std::string(exercise->name)};
         for (const OperandSpec& operand : exercise->operands) {
-            atTheBounds.push_back((operand.hasSign ? "-" : "") + FormatMagnitude(operand.max));
+            std::string text = operand.hasSign ? "-" : "";
+            atTheBounds.push_back(text += FormatMagnitude(operand.max));
         }
         EXPECT_EQ(RunCli(atTheBounds).status, kSolved);
     }
@@ -606,7 +607,8 @@ TEST(CliOperands, WrongCountsAndUnknownExercisesAreUsageErrors)
         }
         std::string operands;
         for (const OperandSpec& operand : exercise->operands) {
-            operands += (operands.empty() ? "" : " ") + std::string(operand.name);
+            operands += operands.empty() ? "" : " ";
+            operands += operand.name;
         }
         for (const std::size_t count : {std::size_t{0}, exercise->operands.size() - 1,
                                         exercise->operands.size() + 1, std::size_t{30}}) {
@@ -712,8 +714,18 @@ TEST(CliUsage, ExercisesListsEachWithItsOperandsAndBounds)
         expected += exercise->name;
         for (const OperandSpec& operand : exercise->operands) {
             const std::string max = FormatMagnitude(operand.max);
-            expected += " " + std::string(operand.name) + ":" +
-                        (operand.hasSign ? "-" + max : "0") + ".." + max;
+            // Appended piece by piece: GCC 12 takes "-" + max for an overlapping copy.
+            expected += ' ';
+            expected += operand.name;
+            expected += ':';
+            if (operand.hasSign) {
+                expected += '-';
+                expected += max;
+            } else {
+                expected += '0';
+            }
+            expected += "..";
+            expected += max;
         }
         expected += "\n";
     }

@@ -24,7 +24,7 @@ public:
     static const COperand<CPowerDlg> kOperands[2];
     static const CResultField<CPowerDlg> kResults[1];
     // Its "Ход решения" window with the keys and the system-menu item that open it.
-    CWorkingViewOf<CPowerDlg> m_working{*this, kExercise};
+    CWorkingViewOf<CPowerDlg> m_working{*this};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -27,7 +27,7 @@ public:
     static const COperand<CQuadraticDlg> kOperands[3];
     static const CResultField<CQuadraticDlg> kResults[2];
     // Its "Ход решения" window with the keys and the system-menu item that open it.
-    CWorkingViewOf<CQuadraticDlg> m_working{*this, kExercise};
+    CWorkingViewOf<CQuadraticDlg> m_working{*this};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

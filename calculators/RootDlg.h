@@ -24,7 +24,7 @@ public:
     static const COperand<CRootDlg> kOperands[2];
     static const CResultField<CRootDlg> kResults[1];
     // Its "Ход решения" window with the keys and the system-menu item that open it.
-    CWorkingViewOf<CRootDlg> m_working{*this, kExercise};
+    CWorkingViewOf<CRootDlg> m_working{*this};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

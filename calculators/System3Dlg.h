@@ -48,7 +48,7 @@ public:
     static const COperand<CSystem3Dlg> kOperands[12];
     static const CResultField<CSystem3Dlg> kResults[4];
     // Its "Ход решения" window with the keys and the system-menu item that open it.
-    CWorkingViewOf<CSystem3Dlg> m_working{*this, kExercise};
+    CWorkingViewOf<CSystem3Dlg> m_working{*this};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -65,7 +65,7 @@ public:
     static const COperand<CSystem4Dlg> kOperands[20];
     static const CResultField<CSystem4Dlg> kResults[5];
     // Its "Ход решения" window with the keys and the system-menu item that open it.
-    CWorkingViewOf<CSystem4Dlg> m_working{*this, kExercise};
+    CWorkingViewOf<CSystem4Dlg> m_working{*this};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -13,7 +13,7 @@
 // window, each "Ответ" redraws it, Ctrl+Shift+C puts the exercise and its results on the
 // clipboard. It watches the calculator's messages rather than taking a place in its message
 // map, so the calculator's own handlers, template and behaviour stay as they are; a calculator
-// only holds one, as a member made from its own tables (CWorkingViewOf).
+// only holds one, as a member made from its own tables and description (CWorkingViewOf).
 class CWorkingView : public CWndWatcher
 {
 public:
@@ -55,16 +55,14 @@ template<class Dlg>
 class CWorkingViewOf final : public CWorkingView
 {
 public:
-    CWorkingViewOf(Dlg& dlg, const Exercise& exercise)
-        : CWorkingView(dlg, exercise), m_rDlg(dlg), m_rExercise(exercise)
-    {}
+    explicit CWorkingViewOf(Dlg& dlg) : CWorkingView(dlg, Dlg::kExercise), m_rDlg(dlg) {}
 
 protected:
     std::vector<TypedOperand> ReadOperands() const override
     {
         // The dialog's table is in exchange order, the exercise's in typing order.
         std::vector<TypedOperand> typed;
-        for (const OperandSpec& spec : m_rExercise.operands) {
+        for (const OperandSpec& spec : Dlg::kExercise.operands) {
             for (const COperand<Dlg>& op : Dlg::kOperands) {
                 if (spec.name == op.name)
                     typed.push_back({m_rDlg.*op.pMagnitude, op.pSign && m_rDlg.*op.pSign == 1});
@@ -83,5 +81,4 @@ protected:
 
 private:
     const Dlg& m_rDlg;
-    const Exercise& m_rExercise;
 };

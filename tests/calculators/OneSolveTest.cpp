@@ -9,8 +9,8 @@
 #include "numbers/SignedValue.h"
 #include "res/resource.h"
 #include "tests/calculators/Calculators.h"
-#include "tests/support/Exercises.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/Worksheets.h"
 
 #include <string>
 #include <vector>
@@ -80,7 +80,7 @@ std::vector<Case> Cases()
 {
     std::vector<Case> cases;
     for (const Calculator& c : calculators()) {
-        for (const talvane::examples::Exercise& e : talvane::examples::kExercises) {
+        for (const talvane::examples::Exercise& e : talvane::examples::WorkedExamples()) {
             const bool numeric = std::ranges::all_of(e.results, [](const auto& r) {
                 return !r.text.empty() &&
                        (r.text[0] == '-' || (r.text[0] >= '0' && r.text[0] <= '9'));

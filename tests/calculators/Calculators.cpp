@@ -1,11 +1,5 @@
 #include "tests/calculators/Calculators.h"
 
-#include "calculators/PowerDlg.h"
-#include "calculators/QuadraticDlg.h"
-#include "calculators/RootDlg.h"
-#include "calculators/System3Dlg.h"
-#include "calculators/System4Dlg.h"
-
 #include <gtest/gtest.h>
 
 namespace talvane::test {
@@ -23,44 +17,10 @@ std::vector<Binding> every(const Calculator& c, Binding::Kind kind)
     return steps;
 }
 
-// The exchange tables, as each calculator's exchange runs them; the rest comes from the
-// calculators' own tables.
-Calculator quadratic()
+std::vector<Calculator (*)()>& Registered()
 {
-    Calculator c = describe<CQuadraticDlg>();
-    c.exchange = concat({allMagnitudes(c), allSigns(c), allResults(c)});
-    return c;
-}
-
-Calculator power()
-{
-    Calculator c = describe<CPowerDlg>();
-    c.exchange = concat({allSigns(c), allMagnitudes(c), allResults(c)});
-    return c;
-}
-
-Calculator root()
-{
-    Calculator c = describe<CRootDlg>();
-    c.exchange = concat({allMagnitudes(c), allResults(c), allSigns(c)});
-    return c;
-}
-
-Calculator system3()
-{
-    Calculator c = describe<CSystem3Dlg>();
-    c.exchange = concat({operandPairs(c), allResults(c)});
-    c.typedInTabOrder = false;
-    return c;
-}
-
-Calculator system4()
-{
-    Calculator c = describe<CSystem4Dlg>();
-    c.exchange = concat({operandPairs(c), allResults(c)});
-    c.typedInTabOrder = false;
-    c.keepsUnknownsWithoutValue = true;
-    return c;
+    static std::vector<Calculator (*)()> makers;
+    return makers;
 }
 
 } // namespace
@@ -99,9 +59,26 @@ std::vector<Binding> concat(std::initializer_list<std::vector<Binding>> parts)
     return all;
 }
 
+bool RegisterCalculator(Calculator (*make)())
+{
+    Registered().push_back(make);
+    return true;
+}
+
 const std::vector<Calculator>& calculators()
 {
-    static const std::vector<Calculator> all = {quadratic(), power(), root(), system3(), system4()};
+    // In the order of the main window's table; one that no row names last.
+    static const std::vector<Calculator> all = [] {
+        std::vector<Calculator> made;
+        for (Calculator (*make)() : Registered())
+            made.push_back(make());
+        const auto place = [](const Calculator& c) {
+            return std::ranges::find(kCalculators, c.exercise, &CCalculatorRow::pExercise) -
+                   std::begin(kCalculators);
+        };
+        std::ranges::stable_sort(made, {}, place);
+        return made;
+    }();
     return all;
 }
 

@@ -130,8 +130,13 @@ std::vector<Binding> concat(std::initializer_list<std::vector<Binding>> parts);
 // A calculator in a test's name or message: its name.
 void PrintTo(const Calculator& c, std::ostream* os);
 
-// Every calculator of the program.
+// Every calculator of the program whose test row is registered, in the order of the main
+// window's table. A calculator's row is a file of its own (tests/calculators/NameExchange.cpp)
+// that states its exchange table and, at namespace scope, registers it:
+//   const bool kRegistered = RegisterCalculator(name);
+// Tables.EveryCalculatorHasItsTestRow names a calculator of the main window without one.
 const std::vector<Calculator>& calculators();
+bool RegisterCalculator(Calculator (*make)());
 
 // "+" in every pair, as the main window leaves them before a first opening.
 void setSignsToPlus(const Calculator& c, CDialog& dlg);

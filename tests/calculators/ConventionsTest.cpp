@@ -339,15 +339,26 @@ TEST(Templates, EveryCalculatorNamesOnlyControlsOfItsTemplate)
 }
 
 // The tests' table of calculators is the main window's: the same calculators in the same
-// order, each with its menu command, and no calculator without one.
+// order, each with its menu command, and no calculator without one. A calculator of the main
+// window without a test row is named, with what to add.
 TEST(Tables, TheTestsHoldEveryCalculatorOfTheMainWindow)
 {
+    for (const CCalculatorRow& row : kCalculators) {
+        const std::string name(row.pExercise->name);
+        EXPECT_TRUE(
+            std::ranges::any_of(calculators(), [&](const Calculator& c) { return c.name == name; }))
+            << "no test row for the calculator " << name << " (menu command " << row.nIDCommand
+            << "): add tests/calculators/NameExchange.cpp, which states its exchange table and "
+               "registers it with RegisterCalculator, to talvane_calculator_rows in "
+               "tests/CMakeLists.txt";
+    }
     ASSERT_EQ(calculators().size(), std::size(kCalculators));
     for (std::size_t i = 0; i < calculators().size(); ++i) {
         const Calculator& c = calculators()[i];
         EXPECT_EQ(c.exercise, kCalculators[i].pExercise) << c.name;
         EXPECT_EQ(c.menuCommand, kCalculators[i].nIDCommand) << c.name;
         EXPECT_EQ(c.exercise->name, c.name);
+        EXPECT_FALSE(c.exchange.empty()) << c.name << ": its row states no exchange table";
     }
 }
 

@@ -1,12 +1,14 @@
-// Every calculator by the keyboard alone, from its first opening: Tab to a field, the digits,
-// Ctrl+Minus for its sign, Tab to "Ответ" and Space. And the keys of each sign pair: Ctrl+Minus
-// and Ctrl+Plus in its field press that operand's buttons and no other, and the arrows on a
-// clicked sign button stay within its pair.
+// Every calculator by the keyboard alone, from its first opening: Tab to each field, the
+// digits, Ctrl+Minus for its sign, Tab to "Ответ" and Space. And the keys of each sign pair:
+// Ctrl+Minus and Ctrl+Plus in its field press that operand's buttons and no other, and the arrows
+// on a clicked sign button stay within its pair.
 
 #include "res/resource.h"
 #include "tests/calculators/Calculators.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/Worksheets.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -15,35 +17,41 @@ using namespace talvane::test;
 
 const std::string kNotANumber = "Please enter a number.";
 
-// An exercise with a negative operand for each calculator: the operands to type (a leading "-"
-// is Ctrl+Minus after the digits), the others left at their first 0, and the results.
+// An exercise with a negative operand for each calculator, from its worksheet: the operands to
+// type (a leading "-" is Ctrl+Minus after the digits) and the results.
 struct KeyboardExercise
 {
     std::map<std::string, std::string> operands;
     std::map<std::string, std::string> results;
 };
 
-const std::map<std::string, KeyboardExercise>& Exercises()
+// The calculator's first worked example with an operand after "--" and a text in every result
+// field; fails, with what to add, where its worksheet has none.
+KeyboardExercise KeyboardExerciseOf(const Calculator& c)
 {
-    // clang-format off
-    static const std::map<std::string, KeyboardExercise> exercises = {
-        // x² - 3x + 2 = 0
-        {"quadratic", {{{"A", "1"}, {"B", "-3"}, {"C", "2"}},
-                       {{"X1", "2"}, {"X2", "1"}}}},
-        {"power",     {{{"A", "-2"}, {"n", "3"}},
-                       {{"K", "-8"}}}},
-        {"root",      {{{"M", "16"}, {"N", "-4"}},
-                       {{"K", "0.5"}}}},
-        // -2x = 1, 4y = -1, 8z = 1
-        {"system3",   {{{"a11", "-2"}, {"a22", "4"}, {"a33", "8"}, {"k1", "1"}, {"k2", "-1"}, {"k3", "1"}},
-                       {{"Det", "-64"}, {"X", "-0.5"}, {"Y", "-0.25"}, {"Z", "0.125"}}}},
-        // x = 1, -y = 2, z = 3, m = -4
-        {"system4",   {{{"a11", "1"}, {"a22", "-1"}, {"a33", "1"}, {"a44", "1"},
-                        {"k1", "1"}, {"k2", "2"}, {"k3", "3"}, {"k4", "-4"}},
-                       {{"Det", "-1"}, {"X", "1"}, {"Y", "-2"}, {"Z", "3"}, {"M", "-4"}}}},
-    };
-    // clang-format on
-    return exercises;
+    for (const talvane::examples::Exercise& e : talvane::examples::WorkedExamples()) {
+        const bool negative = std::ranges::any_of(
+            e.operands, [](std::string_view operand) { return operand.starts_with('-'); });
+        const bool filled = std::ranges::none_of(
+            e.results, [](const talvane::examples::ResultText& r) { return r.text.empty(); });
+        if (e.name != c.name || !negative || !filled)
+            continue;
+        KeyboardExercise exercise;
+        for (std::size_t i = 0; i < e.operands.size(); ++i) {
+            std::string_view text = e.operands[i];
+            if (text.starts_with('+'))
+                text.remove_prefix(1);
+            exercise.operands[std::string(c.exercise->operands[i].name)] = text;
+        }
+        for (const talvane::examples::ResultText& result : e.results)
+            exercise.results[std::string(result.name)] = result.text;
+        return exercise;
+    }
+    ADD_FAILURE() << "no worked example of " << c.name
+                  << " with a negative operand and every result field filled: add one to "
+                     "tests/examples/"
+                  << c.name << ".txt";
+    return {};
 }
 
 class KeyboardTest : public ::testing::TestWithParam<Calculator>
@@ -81,7 +89,9 @@ protected:
 
 TEST_P(KeyboardTest, ANegativeValueIsEnteredAndAnsweredByTheKeyboardAlone)
 {
-    const KeyboardExercise& exercise = Exercises().at(m_c.name);
+    const KeyboardExercise exercise = KeyboardExerciseOf(m_c);
+    if (exercise.operands.empty())
+        return;
     runModal(*m_dlg, [&] {
         ASSERT_EQ(focusWidget(*m_dlg), button(*m_dlg, IDOK));
         QWidget* answer = button(*m_dlg, IDC_ANSWER);
@@ -112,8 +122,12 @@ TEST_P(KeyboardTest, ANegativeValueIsEnteredAndAnsweredByTheKeyboardAlone)
         ASSERT_EQ(focusWidget(*m_dlg), answer);
         pressKey(*m_dlg, Qt::Key_Space);
         for (const ResultView& result : m_c.results) {
-            EXPECT_EQ(edit(*m_dlg, result.field)->text().toStdString(),
-                      exercise.results.at(result.name))
+            const auto expected = exercise.results.find(result.name);
+            if (expected == exercise.results.end()) {
+                ADD_FAILURE() << "the worked example gives no text for the field " << result.name;
+                continue;
+            }
+            EXPECT_EQ(edit(*m_dlg, result.field)->text().toStdString(), expected->second)
                 << result.name;
         }
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/Exercise.h"
+#include "numbers/Messages.h"
 
 #include <cstddef>
 #include <span>
@@ -12,6 +13,8 @@
 // determinant's field and the unknowns' fields left empty.
 
 inline constexpr std::string_view kCramerStepNames[] = {"D", "Dx", "Dy", "Dz", "Dm"};
+// What the determinant's field shows where D is zero or not a number.
+inline constexpr std::string_view kCramerMessages[] = {kZeroDeterminant};
 
 // The names of the steps for n unknowns (at most four): D, Dx, Dy, Dz, Dm.
 constexpr std::span<const std::string_view> CramerStepNames(std::size_t unknowns)

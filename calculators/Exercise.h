@@ -95,6 +95,9 @@ struct Exercise
     std::span<const std::string_view> stepNames = {};
     // Where the command line lists the exercise, in its help and its messages: 1 for the first.
     int helpOrder = 0;
+    // The texts its result fields may show in place of numbers ("Дискриминант меньше нуля!");
+    // empty where there are none.
+    std::span<const std::string_view> messages = {};
 };
 
 // Every exercise, in the order of the program's menu.

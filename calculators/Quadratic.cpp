@@ -31,6 +31,7 @@ constexpr OperandSpec kOperands[] = {
 
 // The discriminant, then its root.
 constexpr std::string_view kSteps[] = {"D", "√D"};
+constexpr std::string_view kMessages[] = {kNegativeDiscriminant};
 
 void Solve(std::span<const double> v, Working& working)
 {
@@ -86,4 +87,5 @@ constinit const Exercise kQuadraticExercise = {
     .summary = "корни X1, X2 уравнения A·x² + B·x + C = 0",
     .stepNames = kSteps,
     .helpOrder = 1,
+    .messages = kMessages,
 };

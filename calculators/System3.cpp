@@ -87,4 +87,5 @@ constinit const Exercise kSystem3Exercise = {
     .summary = "система с 3-мя неизвестными: Det, X, Y, Z",
     .stepNames = CramerStepNames(3),
     .helpOrder = 4,
+    .messages = kCramerMessages,
 };

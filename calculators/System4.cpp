@@ -112,4 +112,5 @@ constinit const Exercise kSystem4Exercise = {
     .summary = "система с 4-мя неизвестными: Det, X, Y, Z, M",
     .stepNames = CramerStepNames(4),
     .helpOrder = 5,
+    .messages = kCramerMessages,
 };

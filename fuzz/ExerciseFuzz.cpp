@@ -108,8 +108,8 @@ void CheckWorking(const Exercise& exercise, const Working& working, const What& 
                        field + ": " + fuzz::Describe(result.value) + " shows as " + text);
         } else {
             FUZZ_CHECK(fuzz::Bits(result.value) == 0, field + ": a message with a value");
-            FUZZ_CHECK(result.message.empty() || result.message == kNegativeDiscriminant ||
-                           result.message == kZeroDeterminant,
+            FUZZ_CHECK(result.message.empty() ||
+                           std::ranges::count(exercise.messages, result.message) > 0,
                        field + ": the message \"" + std::string(result.message) + "\"");
             message = message || !result.message.empty();
         }

@@ -121,6 +121,11 @@ TEST(ExerciseRegistry, SolvesEveryWorkedExampleIntoTheDialogsTexts)
         for (const WorkedValue& result : working.Results()) {
             texts.emplace_back(result.name, result.hasValue ? ResultText(result.value)
                                                             : std::string(result.message));
+            // A message is one its description names, which the fuzz target checks against.
+            if (!result.hasValue && !result.message.empty()) {
+                EXPECT_EQ(std::ranges::count(exercise->messages, result.message), 1)
+                    << result.message << " is not among the description's messages";
+            }
         }
         std::vector<std::pair<std::string_view, std::string>> expected;
         for (const auto& result : example.results) {
@@ -186,31 +191,32 @@ TEST(ExerciseRegistry, EachExerciseHasAWorksheetOfWorkedExamples)
             << "tests/examples/" << sheet.name << ".txt names no exercise of the registry";
 }
 
-// The menu's order in the registry; the command line's own, which its messages have always
-// had, by each description's place.
+// The given exercises in the menu's order in the registry, with the menu's titles; and in the
+// command line's own order, which its messages have always had, by each description's place,
+// every place taken once. An exercise added later may stand anywhere in either.
 TEST(ExerciseRegistry, InTheMenusOrderAndListedInTheCommandLines)
 {
-    std::vector<std::string_view> menu;
-    std::vector<std::string_view> titles;
-    std::vector<const Exercise*> listed;
-    for (const Exercise* exercise : Exercises()) {
-        menu.push_back(exercise->name);
-        titles.push_back(exercise->title);
-        listed.push_back(exercise);
-    }
-    EXPECT_EQ(menu,
+    // The names (and titles) of the given exercises in the order they are listed.
+    const auto given = [](std::span<const Exercise* const> exercises, auto field) {
+        std::vector<std::string_view> names;
+        for (const Exercise* exercise : exercises) {
+            if (std::ranges::count(std::array{"quadratic", "system3", "system4", "power", "root"},
+                                   exercise->name) > 0)
+                names.push_back(exercise->*field);
+        }
+        return names;
+    };
+    EXPECT_EQ(given(Exercises(), &Exercise::name),
               (std::vector<std::string_view>{"quadratic", "system3", "system4", "power", "root"}));
-    EXPECT_EQ(titles, (std::vector<std::string_view>{"Квадратное", "С 3-мя неизвестными",
-                                                     "С 4-мя неизвестными", "Возведение в степень",
-                                                     "Извлечение корня"}));
-    std::sort(listed.begin(), listed.end(),
-              [](const Exercise* a, const Exercise* b) { return a->helpOrder < b->helpOrder; });
-    std::vector<std::string_view> names;
-    for (std::size_t i = 0; i < listed.size(); ++i) {
+    EXPECT_EQ(
+        given(Exercises(), &Exercise::title),
+        (std::vector<std::string_view>{"Квадратное", "С 3-мя неизвестными", "С 4-мя неизвестными",
+                                       "Возведение в степень", "Извлечение корня"}));
+    std::vector<const Exercise*> listed(Exercises().begin(), Exercises().end());
+    std::ranges::sort(listed, {}, &Exercise::helpOrder);
+    for (std::size_t i = 0; i < listed.size(); ++i)
         EXPECT_EQ(listed[i]->helpOrder, static_cast<int>(i + 1)) << listed[i]->name;
-        names.push_back(listed[i]->name);
-    }
-    EXPECT_EQ(names,
+    EXPECT_EQ(given(listed, &Exercise::name),
               (std::vector<std::string_view>{"quadratic", "power", "root", "system3", "system4"}));
 }
 

@@ -11,6 +11,8 @@ CSolverApp::~CSolverApp() = default;
 
 BOOL CSolverApp::InitInstance()
 {
+    // The start-up the program has always made, kept in its order; on this toolkit neither has
+    // anything left to do (no template hosts an ActiveX control, every control has the 3-D look).
     AfxEnableControlContainer();
     Enable3dControlsStatic();
 

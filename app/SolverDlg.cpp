@@ -31,6 +31,8 @@ CSolverDlg::CSolverDlg(CWnd* pParent) : CDialog(IDD_MAIN_DIALOG, pParent)
 
 CSolverDlg::~CSolverDlg() = default;
 
+// The main window has no controls to bind; the override stays as the class has always had it,
+// so that one added later has its place.
 void CSolverDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

@@ -2,7 +2,8 @@
 # Installs what is missing, checks the formatting, runs the fuzz targets for a bounded time,
 # builds the tests (Debug, then with AddressSanitizer and UndefinedBehaviorSanitizer, then the
 # number core for a processor with fused multiply-add) and runs the whole suite on Qt's
-# offscreen platform. Before the suites it builds the Debian package and inspects it.
+# offscreen platform. Before the suites it builds the Debian package and inspects it, and follows
+# the recipe for a new calculator in a scratch copy (scripts/check-recipe.sh).
 #
 #   scripts/test.sh [-j N]    N jobs for building and testing (default: every processor)
 #
@@ -51,6 +52,10 @@ echo "== package"
 run env TALVANE_JOBS="$jobs" scripts/package.sh
 # The package just made: package.sh names it on its last line.
 run scripts/check-package.sh "$(ls -t build/release/talvane_*.deb 2>/dev/null | head -n 1)"
+
+echo "== recipe"
+# A sixth calculator added as the README's recipe says, in a scratch copy, built and tested.
+run scripts/check-recipe.sh -j "$jobs"
 
 # The suites last, so that ctest's summary closes the run.
 for preset in "${presets[@]}"; do

@@ -1,6 +1,6 @@
 # scripts/test.sh, the command CI runs, configures, builds and tests every test preset of
 # CMakePresets.json but the Windows one, which .ci/run leaves to scripts/windows.sh; and it
-# builds and inspects the Debian package. Read from its dry run, which prints each command.
+# builds and inspects the Debian package and follows the recipe for a new calculator. Read from its dry run, which prints each command.
 #
 #   cmake -DSOURCE_DIR=... -P CheckTestScript.cmake
 execute_process(
@@ -35,7 +35,7 @@ foreach(i RANGE ${last})
   endforeach()
 endforeach()
 
-foreach(command "scripts/package.sh" "scripts/check-package.sh build/release/talvane_")
+foreach(command "scripts/package.sh" "scripts/check-package.sh" "scripts/check-recipe.sh")
   string(FIND "${out}" "${command}" at)
   if(at EQUAL -1)
     string(APPEND failures "  test.sh does not run: ${command}\n")

@@ -10,6 +10,8 @@ public:
     ~CSolverApp() override;
 
     BOOL InitInstance() override;
+    // Each calculator of the main window: its menu title and what it finds.
+    std::string GetSummary() const override;
 };
 
 extern CSolverApp theApp;

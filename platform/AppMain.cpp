@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -31,14 +32,16 @@ bool AnswerInformationOption(int argc, char** argv)
             return true;
         }
         if (std::strcmp(argv[i], "--help") == 0) {
+            // The calculators as the application lists them, so that a new one is named too.
+            const std::string summary = AfxGetApp() ? AfxGetApp()->GetSummary() : std::string();
             std::printf("Использование: Talvane [--help | --version]\n"
                         "\n"
-                        "Talvane — калькулятор для школьных упражнений: квадратное уравнение,\n"
-                        "степень и корень, системы линейных уравнений с тремя и четырьмя\n"
-                        "неизвестными. Без аргументов открывает главное окно.\n"
+                        "%s"
+                        "Без аргументов открывает главное окно.\n"
                         "\n"
                         "  --help     показать эту справку и выйти\n"
-                        "  --version  показать версию программы и выйти\n");
+                        "  --version  показать версию программы и выйти\n",
+                        summary.c_str());
             return true;
         }
     }

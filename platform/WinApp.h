@@ -6,6 +6,7 @@
 #include "platform/String.h"
 
 #include <functional>
+#include <string>
 
 class CWnd;
 
@@ -22,6 +23,9 @@ public:
     virtual BOOL InitInstance();
     // Runs the message loop; returns the exit code.
     virtual int Run();
+    // What the program does, for --help: lines that each end with a line break; empty by
+    // default.
+    virtual std::string GetSummary() const { return {}; }
 
     // The toolkit's controls always have the three-dimensional look.
     BOOL Enable3dControlsStatic() { return TRUE; }

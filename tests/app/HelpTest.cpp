@@ -13,7 +13,7 @@ namespace {
 TEST(ProgramHelp, NamesEveryCalculatorOfTheMainWindowInItsOrder)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "the Windows build's console answers are its own (checked under Wine there)";
+    GTEST_SKIP() << "the Windows program is started through Wine, which this test does not do";
 #endif
     QProcess program;
     // No display: --help answers before the toolkit would need one.

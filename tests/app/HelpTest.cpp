@@ -28,7 +28,7 @@ TEST(ProgramHelp, NamesEveryCalculatorOfTheMainWindowInItsOrder)
     std::size_t after = 0;
     for (const CCalculatorRow& row : kCalculators) {
         const std::string line = std::string(row.pExercise->title) + " ";
-        const std::size_t at = help.find("  " + line, after);
+        const std::size_t at = help.find(std::string("  ").append(line), after);
         EXPECT_NE(at, std::string::npos) << row.pExercise->title << " in\n" << help;
         if (at == std::string::npos)
             continue;

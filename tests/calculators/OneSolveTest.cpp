@@ -61,7 +61,7 @@ std::string AnswerValue(std::string text)
 {
     for (std::size_t at = text.find('-'); at != std::string::npos; at = text.find('-'))
         text.replace(at, 1, "−");
-    return " = " + text + "\n";
+    return std::string(" = ").append(text).append("\n");
 }
 
 // Each calculator's first worked example whose results are all numbers.

@@ -123,8 +123,11 @@ TEST_P(ManPageTest, TheTableOfExercisesIsTheRegistrys)
     for (std::size_t i = 0; i < std::max(table.size(), expected.size()); ++i) {
         const auto joined = [](const std::vector<std::string>& words) {
             std::string text;
-            for (const std::string& word : words)
-                text += (text.empty() ? "" : " ") + word;
+            for (const std::string& word : words) {
+                if (!text.empty())
+                    text += ' ';
+                text += word;
+            }
             return text;
         };
         if (i >= table.size()) {

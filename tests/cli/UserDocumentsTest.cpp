@@ -23,7 +23,7 @@ namespace {
 
 std::string ReadText(const std::string& relative)
 {
-    const std::string path = TALVANE_CLI_DRIVE TALVANE_SOURCE_DIR "/" + relative;
+    const std::string path = std::string(TALVANE_CLI_DRIVE TALVANE_SOURCE_DIR "/").append(relative);
     std::ifstream file(path, std::ios::binary);
     EXPECT_TRUE(file) << "cannot read " << path;
     std::ostringstream text;
@@ -60,7 +60,7 @@ TEST(UserDocuments, TheReadmeNamesEveryCalculatorAndEveryExerciseOfTheCommandLin
         EXPECT_NE(readme.find(std::string(exercise->title) + "**"), std::string::npos)
             << "README.md: the list of calculators needs \"**MENU → " << exercise->title
             << "**\" and what it computes";
-        EXPECT_NE(readme.find("`" + std::string(exercise->name)), std::string::npos)
+        EXPECT_NE(readme.find(std::string("`").append(exercise->name)), std::string::npos)
             << "README.md: the command line's exercises need `" << exercise->name << " OPERANDS`";
     }
 }

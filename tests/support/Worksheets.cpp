@@ -46,7 +46,8 @@ std::vector<Exercise> ReadWorksheet(const Worksheet& sheet, std::string& error)
             for (std::string_view field : SplitOn(line.substr(3), "\t")) {
                 const std::size_t equals = field.find(" =");
                 if (equals == std::string_view::npos) {
-                    fail(number, "\"" + std::string(field) + "\" is no \"NAME = TEXT\"");
+                    fail(number,
+                         std::string("\"").append(field).append("\" is no \"NAME = TEXT\""));
                     continue;
                 }
                 std::string_view value = field.substr(equals + 2);
@@ -64,8 +65,10 @@ std::vector<Exercise> ReadWorksheet(const Worksheet& sheet, std::string& error)
             continue;
         std::vector<std::string_view> words = SplitOn(line, " \t");
         if (words.front() != sheet.name) {
-            fail(number, "the exercise " + std::string(words.front()) + " in the sheet of " +
-                             std::string(sheet.name));
+            fail(number, std::string("the exercise ")
+                             .append(words.front())
+                             .append(" in the sheet of ")
+                             .append(sheet.name));
             continue;
         }
         Exercise exercise{words.front(), {words.begin() + 1, words.end()}, {}, sheet.name, number};

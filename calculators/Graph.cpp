@@ -200,10 +200,10 @@ private:
     std::size_t m_used = 0;
 };
 
-void AddMark(Graph& g, double x, double y, std::string label)
+void AddMark(Graph& g, double x, double y, std::string label, bool onAxis = false)
 {
     if (Markable(x) && Markable(y))
-        g.marks.push_back({x, y, std::move(label)});
+        g.marks.push_back({x, y, std::move(label), onAxis});
 }
 
 void SetTicks(Graph& g)
@@ -248,7 +248,7 @@ void Quadratic(std::span<const double> v, const Working& working, Graph& g)
             xs.Add(0);
             xs.Add(r);
             Range(xs, std::fabs(r) / 2, g.xMin, g.xMax);
-            AddMark(g, r, 0, "x = " + Num(r));
+            AddMark(g, r, 0, "x = " + Num(r), true);
             if (!Markable(r))
                 g.notes.push_back("Корень x = " + Num(r) + " не отмечен: он вне рисунка.");
             g.sentence = "прямая, пересекает ось x в точке " + Num(r);
@@ -279,11 +279,11 @@ void Quadratic(std::span<const double> v, const Working& working, Graph& g)
         xs.Add(x1);
         xs.Add(x2);
         if (x1 == x2) {
-            AddMark(g, x1, 0, "X1 = X2 = " + Num(x1));
+            AddMark(g, x1, 0, "X1 = X2 = " + Num(x1), true);
             crossing = ", касается оси x в точке " + Num(x1);
         } else {
-            AddMark(g, x1, 0, "X1 = " + Num(x1));
-            AddMark(g, x2, 0, "X2 = " + Num(x2));
+            AddMark(g, x1, 0, "X1 = " + Num(x1), true);
+            AddMark(g, x2, 0, "X2 = " + Num(x2), true);
             crossing = ", пересекает ось x в точках " + Num(std::min(x1, x2)) + " и " +
                        Num(std::max(x1, x2));
         }

@@ -23,6 +23,7 @@ struct GraphMark
     double x;
     double y;
     std::string label; // "X1 = 2", "(1.5; −0.25)"
+    bool onAxis;       // a root: its label goes below the x axis
 };
 
 struct GraphTick

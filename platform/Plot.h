@@ -10,12 +10,14 @@ struct CPlotPoint
 {
     double x;
     double y;
+    bool operator==(const CPlotPoint&) const = default;
 };
 
 struct CPlotTick
 {
     double value;
     std::string label;
+    bool operator==(const CPlotTick&) const = default;
 };
 
 struct CPlotMark
@@ -24,6 +26,7 @@ struct CPlotMark
     double y;
     std::string label;
     bool onAxis; // its label goes below the x axis
+    bool operator==(const CPlotMark&) const = default;
 };
 
 struct CPlot
@@ -36,4 +39,5 @@ struct CPlot
     std::vector<double> dashedX;
     std::vector<std::string> notes;
     std::string description; // what a screen reader says of it
+    bool operator==(const CPlot&) const = default;
 };

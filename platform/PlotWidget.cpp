@@ -205,6 +205,9 @@ PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent)
 
 void PlotWidget::setPlot(const CPlot& plot)
 {
+    // "Ответ" pressed again on the same exercise draws nothing new.
+    if (plot == m_plot)
+        return;
     m_plot = plot;
     setAccessibleDescription(text(plot.description));
     update();

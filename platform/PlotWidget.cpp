@@ -56,7 +56,7 @@ QRectF plotArea(const QRectF& bounds, const CPlot& plot, const QFontMetricsF& me
     if (!plot.xTicks.empty())
         lastLabel = metrics.horizontalAdvance(text(plot.xTicks.back().label)) / 2;
     const qreal left = bounds.left() + labels + kGap + kTick;
-    const qreal right = bounds.right() - std::max(kGap, lastLabel);
+    const qreal right = bounds.right() - std::max(kGap, lastLabel + kGap / 2);
     const qreal notes = notesHeight(plot, metrics, bounds.width() - 2 * kGap);
     const qreal top = bounds.top() + kGap + (notes > 0 ? notes + kGap : metrics.height() / 2);
     const qreal bottom = bounds.bottom() - metrics.height() - kGap - kTick;

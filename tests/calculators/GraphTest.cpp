@@ -227,6 +227,35 @@ TEST(GraphTest, ASteepCurveStaysSmoothWhereItCrossesTheFrame)
     }
 }
 
+TEST(GraphTest, AParabolaWithoutRootsStaysClearOfTheAxisWhichShows)
+{
+    // clang-format off
+    const GraphCase cases[] = {
+        {"quadratic", {1, 2, 5}, {}}, {"quadratic", {-3, 1, -1}, {}},
+        {"quadratic", {9999999, 0, 9999999}, {}}, {"quadratic", {1e-300, 0, 1}, {}},
+        {"quadratic", {-9999999, 9999999, -9999999}, {}},
+    };
+    // clang-format on
+    for (const GraphCase& c : cases) {
+        Working working;
+        const Graph g = Build(c, working);
+        const double height = g.yMax - g.yMin;
+        // The axis inside the range, away from its edge, and the vertex well off the axis.
+        EXPECT_GT(0, g.yMin + height * 0.05) << c.operands[0];
+        EXPECT_LT(0, g.yMax - height * 0.05) << c.operands[0];
+        ASSERT_FALSE(g.marks.empty());
+        EXPECT_GT(std::fabs(g.marks.back().y), height * 0.2) << c.operands[0];
+        const bool up = c.operands[0] > 0;
+        for (const auto& piece : g.pieces) {
+            for (const GraphPoint& p : piece)
+                ASSERT_TRUE(up ? p.y > 0 : p.y < 0) << c.operands[0] << " at " << p.x;
+        }
+        // The branches rise well away from the vertex within the range.
+        EXPECT_GT(std::fabs(CurveAt(c, g.xMax) - g.marks.back().y), std::fabs(g.marks.back().y))
+            << c.operands[0];
+    }
+}
+
 TEST(GraphTest, TheSystemsHaveNoPicture)
 {
     for (const char* name : {"system3", "system4"}) {

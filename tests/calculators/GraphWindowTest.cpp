@@ -175,8 +175,11 @@ TEST_P(GraphPictureTest, ThePointsLieWhereTheirValuesPutThemAtScaleOneAndTwo)
 
         const QRectF area = plot->plotArea();
         const QColor ink = plot->palette().color(QPalette::Text);
-        for (const qreal ratio : {1.0, 2.0}) {
-            const QImage image = render(*plot, ratio);
+        // At 1 and 2, and as the widget itself gives its picture at the screen's own ratio.
+        for (const qreal ratio : {1.0, 2.0, plot->devicePixelRatioF()}) {
+            const QImage image =
+                ratio == plot->devicePixelRatioF() ? plot->image() : render(*plot, ratio);
+            ASSERT_EQ(image.devicePixelRatio(), ratio);
             for (const CPlotMark& mark : shown.marks) {
                 EXPECT_GE(mark.x, shown.xMin);
                 EXPECT_LE(mark.x, shown.xMax);
@@ -356,6 +359,42 @@ TEST_F(GraphWindowTest, ThePictureGoesToTheClipboardAndIntoAPngFile)
         EXPECT_TRUE(m_boxes.texts().empty());
     });
     AfxSetPictureFileChooser(previous);
+}
+
+TEST_F(GraphWindowTest, ADarkPaletteDrawsThePictureInItsOwnColours)
+{
+    runModal(m_dlg, [&] {
+        QWidget* window = answerAndOpen({"1", "-3", "2"});
+        ASSERT_NE(window, nullptr);
+        QPalette dark = window->palette();
+        dark.setColor(QPalette::Base, QColor(20, 20, 20));
+        dark.setColor(QPalette::Text, QColor(240, 240, 240));
+        dark.setColor(QPalette::Highlight, QColor(255, 200, 0));
+        window->setPalette(dark);
+        auto* plot = window->findChild<PlotWidget*>();
+        const QImage image = render(*plot, 1);
+        EXPECT_EQ(image.pixelColor(1, 1), dark.color(QPalette::Base));
+        const CPlot& shown = plot->plot();
+        const QRectF area = plot->plotArea();
+        const CPlotMark& vertex = shown.marks.back();
+        const QPointF at = talvane::mapToArea(shown, area, vertex.x, vertex.y);
+        EXPECT_EQ(image.pixelColor(at.toPoint()), dark.color(QPalette::Text));
+        // Along the curve, a quarter of the way from the frame's left edge to the vertex, away
+        // from the marked roots.
+        const double x = shown.xMin * 0.75 + vertex.x * 0.25;
+        const QPointF on = talvane::mapToArea(shown, area, x, (x * x) - 3 * x + 2);
+        // The line is smoothed: its middle comes close to the colour.
+        const QColor highlight = dark.color(QPalette::Highlight);
+        bool curve = false;
+        for (int dy = -2; dy <= 2; ++dy) {
+            const QColor c = image.pixelColor(on.toPoint() + QPoint(0, dy));
+            curve = curve || std::abs(c.red() - highlight.red()) +
+                                     std::abs(c.green() - highlight.green()) +
+                                     std::abs(c.blue() - highlight.blue()) <
+                                 60;
+        }
+        EXPECT_TRUE(curve) << "the curve in the highlight colour";
+    });
 }
 
 // One picture per calculator against the one kept with the tests, drawn in the dialog font in

@@ -314,7 +314,9 @@ void Quadratic(std::span<const double> v, const Working& working, Graph& g)
 std::string Unmarked(double x, double k, double exponent)
 {
     std::string why;
-    if (std::isnan(k))
+    if (!std::isfinite(x))
+        why = Num(x) + " — не конечное число";
+    else if (std::isnan(k))
         why = x < 0 && !IsInteger(exponent) ? "отрицательное число в дробной степени не определено"
                                             : "значение не определено";
     else if (std::isinf(k))
@@ -376,8 +378,9 @@ void PowerGraph(std::span<const double> v, const Working& working, Graph& g)
     const double a = v[0], n = v[1];
     const double k = working.Results().empty() ? Power(a, n) : working.Results()[0].value;
     if (!std::isfinite(n)) {
-        g.notes.push_back("Показатель n = " + Num(n) + " не конечен: кривой нет.");
-        g.sentence = "кривой нет: показатель n = " + Num(n) + " не конечен";
+        const std::string what = std::isnan(n) ? " — не число" : " бесконечен";
+        g.notes.push_back("Кривой нет: показатель n = " + Num(n) + what + ".");
+        g.sentence = "кривой нет: показатель n = " + Num(n) + what;
         SetTicks(g);
         return;
     }
@@ -392,7 +395,7 @@ void RootGraph(std::span<const double> v, const Working& working, Graph& g)
     const double k = working.Results().empty() ? RootOfDegree(m, n) : working.Results()[0].value;
     if (!std::isfinite(e) || n == 0) {
         const std::string why = n == 0 ? "при N = 0 показатель 1/0 бесконечен"
-                                       : "показатель 1/N = " + Num(e) + " не конечен";
+                                       : "показатель 1/N = " + Num(e) + " — не число";
         g.notes.push_back("Кривой нет: " + why + ".");
         g.sentence = "кривой нет: " + why;
         SetTicks(g);

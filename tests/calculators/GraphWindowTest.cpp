@@ -175,8 +175,12 @@ TEST_P(GraphPictureTest, ThePointsLieWhereTheirValuesPutThemAtScaleOneAndTwo)
 
         const QRectF area = plot->plotArea();
         const QColor ink = plot->palette().color(QPalette::Text);
-        // At 1 and 2, and as the widget itself gives its picture at the screen's own ratio.
+        // At 1 and 2, and as the widget itself gives its picture at the screen's own ratio. The
+        // classic bitmap face is drawn only where pixels are not scaled, as the program draws
+        // it; the run on a doubled screen checks 2 with the face the program takes there.
         for (const qreal ratio : {1.0, 2.0, plot->devicePixelRatioF()}) {
+            if (ratio != 1 && AfxClassicDialogFace())
+                continue;
             const QImage image =
                 ratio == plot->devicePixelRatioF() ? plot->image() : render(*plot, ratio);
             ASSERT_EQ(image.devicePixelRatio(), ratio);
@@ -412,6 +416,11 @@ TEST(GraphReferenceTest, EachCalculatorsPictureLooksAsItsReference)
         {"power", {2, -1}},
         {"root", {8, 3}},
     };
+    // The references are drawn in the classic face, which the program takes where pixels are
+    // not scaled and the face is installed.
+    QString whyNot;
+    if (!AfxClassicDialogFace(&whyNot))
+        GTEST_SKIP() << "the references are in the classic dialog face: " << whyNot.toStdString();
     QPalette palette;
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);

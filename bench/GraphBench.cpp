@@ -117,6 +117,35 @@ void BM_GraphPaint(benchmark::State& state)
 }
 BENCHMARK(BM_GraphPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The most a picture can hold: every point the sampling may give, on a curve that climbs the
+// whole frame in a bend (every piece the model draws is a function of x, so its line never
+// folds back), eight ticks on each axis, three marks and two notes.
+void BM_GraphPaintBound(benchmark::State& state)
+{
+    CPlot plot = PlotOf(Build(kCases[0]));
+    plot.pieces.assign(1, {});
+    const std::size_t n = kMaxGraphPoints + 48;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = plot.xMin + (plot.xMax - plot.xMin) * static_cast<double>(i) / (n - 1);
+        const double t = static_cast<double>(i) / (n - 1);
+        plot.pieces[0].push_back({x, plot.yMin + (plot.yMax - plot.yMin) * t * t * t});
+    }
+    plot.notes = {"Точка (−8; −1.#IND) не отмечена: отрицательное число в дробной степени не "
+                  "определено.",
+                  "X2 = −1.#INF: точка не отмечена."};
+    const qreal ratio = static_cast<qreal>(state.range(0));
+    QImage image(QSize(345, 179) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    const QFont font = AfxDialogFont("MS Sans Serif", 8);
+    const QPalette palette = QApplication::palette();
+    for (auto _ : state) {
+        QPainter painter(&image);
+        talvane::paintPlot(painter, QRectF(0, 0, 345, 179), plot, palette, font);
+    }
+    state.SetLabel(std::to_string(n) + " points");
+}
+BENCHMARK(BM_GraphPaintBound)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // "Ответ" as a click on it, with the events it posts handled, so that what it redraws is
 // painted. The argument's bit 1: the working window is open; bit 2: A changes before each press
 // (as a user works: the text and the picture are new each time; the read that A's edit runs is

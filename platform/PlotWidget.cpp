@@ -156,12 +156,30 @@ void paintPlot(QPainter& painter, const QRectF& bounds, const CPlot& plot, const
     curvePen.setCapStyle(Qt::RoundCap);
     curvePen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(curvePen);
+    // A point less than half a device pixel from the last one drawn adds nothing but work for
+    // the stroker; a piece's last point is always drawn. The rest goes in short runs that share
+    // their ends (the stroker's cost grows faster than a run's length), round caps hiding the
+    // seams.
+    constexpr qsizetype kRun = 32;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    const qreal nearby = 0.25 / (ratio * ratio); // squared distance, in logical pixels
+    QPolygonF line;
+    QPolygonF run;
     for (const std::vector<CPlotPoint>& piece : plot.pieces) {
-        QPolygonF line;
-        line.reserve(static_cast<qsizetype>(piece.size()));
-        for (const CPlotPoint& p : piece)
-            line << mapToArea(plot, area, p.x, p.y);
-        painter.drawPolyline(line);
+        line.clear();
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const QPointF at = mapToArea(plot, area, piece[i].x, piece[i].y);
+            if (!line.isEmpty() && i + 1 < piece.size()) {
+                const QPointF d = at - line.back();
+                if (d.x() * d.x() + d.y() * d.y() < nearby)
+                    continue;
+            }
+            line << at;
+        }
+        for (qsizetype start = 0; start + 1 < line.size(); start += kRun) {
+            run = line.mid(start, kRun + 1);
+            painter.drawPolyline(run);
+        }
     }
     painter.setClipping(false);
 

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -194,8 +195,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The check box the measurement clears is kept in settings of the run's own.
     QTemporaryDir configDir;
-    if (configDir.isValid())
+    if (configDir.isValid()) {
         qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir.path());
+    }
     QApplication application(argc, argv);
     AfxInitToolkit();
     benchmark::Initialize(&argc, argv);

@@ -38,9 +38,12 @@ constexpr int kPictureButtonWidth = 80;
 // Whether the picture shows, as the user left the check box "График".
 constexpr const char* kShowPlotKey = "working/showGraph";
 
+// An ini file in the user's configuration folder on every platform (not the registry), so that
+// a test can point it at a folder of its own.
 QSettings& Settings()
 {
-    static QSettings settings(QStringLiteral("Talvane"), QStringLiteral("Talvane"));
+    static QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Talvane"),
+                              QStringLiteral("Talvane"));
     return settings;
 }
 

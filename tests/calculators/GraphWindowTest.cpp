@@ -28,6 +28,12 @@ namespace {
 using namespace talvane::test;
 using talvane::PlotWidget;
 
+// Where the working window keeps the check box: in the tests, a folder of the run's own.
+QSettings settings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Talvane", "Talvane");
+}
+
 const Calculator& calculatorNamed(const std::string& name)
 {
     for (const Calculator& c : calculators()) {
@@ -219,7 +225,7 @@ protected:
     GraphWindowTest()
     {
         calculatorNamed("quadratic").setFirstSigns(m_dlg);
-        QSettings("Talvane", "Talvane").remove("working/showGraph");
+        settings().remove("working/showGraph");
     }
 
     QWidget* answerAndOpen(const std::vector<std::string>& operands)
@@ -247,7 +253,7 @@ TEST_F(GraphWindowTest, TheCheckBoxHidesAndShowsThePictureAndIsRemembered)
         click(box);
         EXPECT_FALSE(plot->isVisible());
         EXPECT_FALSE(buttonNamed(window, "Копировать рисунок")->isEnabled());
-        EXPECT_EQ(QSettings("Talvane", "Talvane").value("working/showGraph"), false);
+        EXPECT_EQ(settings().value("working/showGraph"), false);
         pressKey(m_dlg, Qt::Key_Escape);
     });
     // The next opening keeps it hidden, until the box is ticked again.
@@ -259,7 +265,7 @@ TEST_F(GraphWindowTest, TheCheckBoxHidesAndShowsThePictureAndIsRemembered)
         EXPECT_FALSE(window->findChild<PlotWidget*>()->isVisible());
         click(graphBox(window));
         EXPECT_TRUE(window->findChild<PlotWidget*>()->isVisible());
-        EXPECT_EQ(QSettings("Talvane", "Talvane").value("working/showGraph"), true);
+        EXPECT_EQ(settings().value("working/showGraph"), true);
     });
 }
 

@@ -32,9 +32,19 @@ std::string Num(double value)
     return FormulaNumber(value);
 }
 
+// The texts put together piece by piece: mingw's GCC 12 takes "(" + std::string for a copy that
+// may overlap itself (-Wrestrict), and the Windows build treats warnings as errors.
+std::string Cat(std::initializer_list<std::string_view> pieces)
+{
+    std::string text;
+    for (std::string_view piece : pieces)
+        text += piece;
+    return text;
+}
+
 std::string Point(double x, double y)
 {
-    return "(" + Num(x) + "; " + Num(y) + ")";
+    return Cat({"(", Num(x), "; ", Num(y), ")"});
 }
 
 bool Markable(double v)
@@ -248,15 +258,15 @@ void Quadratic(std::span<const double> v, const Working& working, Graph& g)
             xs.Add(0);
             xs.Add(r);
             Range(xs, std::fabs(r) / 2, g.xMin, g.xMax);
-            AddMark(g, r, 0, "x = " + Num(r), true);
+            AddMark(g, r, 0, Cat({"x = ", Num(r)}), true);
             if (!Markable(r))
-                g.notes.push_back("Корень x = " + Num(r) + " не отмечен: он вне рисунка.");
-            g.sentence = "прямая, пересекает ось x в точке " + Num(r);
+                g.notes.push_back(Cat({"Корень x = ", Num(r), " не отмечен: он вне рисунка."}));
+            g.sentence = Cat({"прямая, пересекает ось x в точке ", Num(r)});
         } else {
             Range(xs, 1, g.xMin, g.xMax);
             ys.Add(c);
             g.sentence = c == 0 ? "прямая y = 0, совпадает с осью x"
-                                : "прямая y = " + Num(c) + ", ось x не пересекает";
+                                : Cat({"прямая y = ", Num(c), ", ось x не пересекает"});
         }
         YRange(g, ys, f, {g.xMin, g.xMax}, 1);
         SetTicks(g);
@@ -279,18 +289,17 @@ void Quadratic(std::span<const double> v, const Working& working, Graph& g)
         xs.Add(x1);
         xs.Add(x2);
         if (x1 == x2) {
-            AddMark(g, x1, 0, "X1 = X2 = " + Num(x1), true);
-            crossing = ", касается оси x в точке " + Num(x1);
+            AddMark(g, x1, 0, Cat({"X1 = X2 = ", Num(x1)}), true);
+            crossing = Cat({", касается оси x в точке ", Num(x1)});
         } else {
-            AddMark(g, x1, 0, "X1 = " + Num(x1), true);
-            AddMark(g, x2, 0, "X2 = " + Num(x2), true);
-            crossing = ", пересекает ось x в точках " + Num(std::min(x1, x2)) + " и " +
-                       Num(std::max(x1, x2));
+            AddMark(g, x1, 0, Cat({"X1 = ", Num(x1)}), true);
+            AddMark(g, x2, 0, Cat({"X2 = ", Num(x2)}), true);
+            crossing = Cat({", пересекает ось x в точках ", Num(std::min(x1, x2)), " и ",
+                            Num(std::max(x1, x2))});
         }
         for (const WorkedValue& root : working.Results()) {
             if (!Markable(root.value))
-                g.notes.push_back(std::string(root.name) + " = " + Num(root.value) +
-                                  ": точка не отмечена.");
+                g.notes.push_back(Cat({root.name, " = ", Num(root.value), ": точка не отмечена."}));
         }
     } else {
         // Wide enough that the branches rise to three times the vertex's height off the axis,
@@ -303,11 +312,11 @@ void Quadratic(std::span<const double> v, const Working& working, Graph& g)
     if (Markable(xv) && Markable(yv))
         g.dashedX.push_back(xv);
     else
-        g.notes.push_back("Вершина " + vertex + " не отмечена: она вне рисунка.");
+        g.notes.push_back(Cat({"Вершина ", vertex, " не отмечена: она вне рисунка."}));
     YRange(g, ys, f, {g.xMin, g.xMax}, 1);
     SetTicks(g);
     Plotter(g).Piece(g.xMin, g.xMax, f);
-    g.sentence = "парабола, " + branches + ", вершина " + vertex + crossing;
+    g.sentence = Cat({"парабола, ", branches, ", вершина ", vertex, crossing});
 }
 
 // Why the point (x; y) of a power is not marked.
@@ -315,7 +324,7 @@ std::string Unmarked(double x, double k, double exponent)
 {
     std::string why;
     if (!std::isfinite(x))
-        why = Num(x) + " — не конечное число";
+        why = Cat({Num(x), " — не конечное число"});
     else if (std::isnan(k))
         why = x < 0 && !IsInteger(exponent) ? "отрицательное число в дробной степени не определено"
                                             : "значение не определено";
@@ -324,7 +333,7 @@ std::string Unmarked(double x, double k, double exponent)
                      : "значение больше наибольшего числа double";
     else
         why = "она вне рисунка";
-    return "точка " + Point(x, k) + " не отмечена: " + why;
+    return Cat({"точка ", Point(x, k), " не отмечена: ", why});
 }
 
 // y = x^e over where it is real: for every x when e is an integer (or the root of an odd
@@ -356,21 +365,22 @@ void PowerLike(Graph& g, double x, double k, double exponent, const std::string&
     YRange(g, ys, f, {1.0, at1, ax, atX}, 0.5);
     SetTicks(g);
     PowerCurve(g, f, everyX, exponent < 0);
-    g.sentence = "кривая " + curveName;
+    g.sentence = Cat({"кривая ", curveName});
     if (Markable(x) && Markable(k)) {
         AddMark(g, x, k, Point(x, k));
-        g.sentence += ", точка " + Point(x, k);
+        g.sentence += Cat({", точка ", Point(x, k)});
     } else {
         const std::string why = Unmarked(x, k, exponent);
         // "точка …" as a line of its own: "Точка …."
-        g.notes.push_back("Т" + why.substr(std::string_view("т").size()) + ".");
-        g.sentence += ", " + why;
+        g.notes.push_back(
+            Cat({"Т", std::string_view(why).substr(std::string_view("т").size()), "."}));
+        g.sentence += Cat({", ", why});
     }
 }
 
 std::string Exponent(double e)
 {
-    return e < 0 ? "(" + Num(e) + ")" : Num(e);
+    return e < 0 ? Cat({"(", Num(e), ")"}) : Num(e);
 }
 
 void PowerGraph(std::span<const double> v, const Working& working, Graph& g)
@@ -379,13 +389,13 @@ void PowerGraph(std::span<const double> v, const Working& working, Graph& g)
     const double k = working.Results().empty() ? Power(a, n) : working.Results()[0].value;
     if (!std::isfinite(n)) {
         const std::string what = std::isnan(n) ? " — не число" : " бесконечен";
-        g.notes.push_back("Кривой нет: показатель n = " + Num(n) + what + ".");
-        g.sentence = "кривой нет: показатель n = " + Num(n) + what;
+        g.notes.push_back(Cat({"Кривой нет: показатель n = ", Num(n), what, "."}));
+        g.sentence = Cat({"кривой нет: показатель n = ", Num(n), what});
         SetTicks(g);
         return;
     }
     const Curve f = [n](double x) { return std::pow(x, n); };
-    PowerLike(g, a, k, n, "y = x^" + Exponent(n), f, IsInteger(n));
+    PowerLike(g, a, k, n, Cat({"y = x^", Exponent(n)}), f, IsInteger(n));
 }
 
 void RootGraph(std::span<const double> v, const Working& working, Graph& g)
@@ -395,16 +405,17 @@ void RootGraph(std::span<const double> v, const Working& working, Graph& g)
     const double k = working.Results().empty() ? RootOfDegree(m, n) : working.Results()[0].value;
     if (!std::isfinite(e) || n == 0) {
         const std::string why = n == 0 ? "при N = 0 показатель 1/0 бесконечен"
-                                       : "показатель 1/N = " + Num(e) + " — не число";
-        g.notes.push_back("Кривой нет: " + why + ".");
-        g.sentence = "кривой нет: " + why;
+                                       : Cat({"показатель 1/N = ", Num(e), " — не число"});
+        g.notes.push_back(Cat({"Кривой нет: ", why, "."}));
+        g.sentence = Cat({"кривой нет: ", why});
         SetTicks(g);
         return;
     }
     // A root of an odd degree is real for a negative x as well: minus the root of −x.
     const bool odd = IsInteger(n) && std::fmod(n, 2) != 0;
     const Curve f = [e, odd](double x) { return odd && x < 0 ? -std::pow(-x, e) : std::pow(x, e); };
-    const std::string name = n < 0 ? "y = x^(−1/" + Num(-n) + ")" : "y = x^(1/" + Num(n) + ")";
+    const std::string name =
+        n < 0 ? Cat({"y = x^(−1/", Num(-n), ")"}) : Cat({"y = x^(1/", Num(n), ")"});
     PowerLike(g, m, k, e, name, f, odd);
 }
 

@@ -228,6 +228,16 @@ void SetTicks(Graph& g)
     g.yTicks = ticks(g.yMin, g.yMax);
 }
 
+// Axes without a curve, over a range that still holds the operand on the x axis.
+void AxesHolding(Graph& g, double x)
+{
+    Hull xs;
+    xs.Add(0);
+    xs.Add(x);
+    Range(xs, 1, g.xMin, g.xMax);
+    SetTicks(g);
+}
+
 // The y range from what must show and the curve's values at the given places.
 void YRange(Graph& g, Hull hull, const Curve& f, std::initializer_list<double> at, double minHalf)
 {
@@ -357,6 +367,9 @@ void PowerLike(Graph& g, double x, double k, double exponent, const std::string&
     Hull xs, ys;
     xs.Add(r);
     xs.Add(everyX ? -r : 0);
+    // A base where the curve is not real (−8 to the power 0.5) is still in the picture, to show
+    // where it lies.
+    xs.Add(x);
     Range(xs, 1, g.xMin, g.xMax);
     ys.Add(0);
     ys.Add(k);
@@ -391,7 +404,7 @@ void PowerGraph(std::span<const double> v, const Working& working, Graph& g)
         const std::string what = std::isnan(n) ? " — не число" : " бесконечен";
         g.notes.push_back(Cat({"Кривой нет: показатель n = ", Num(n), what, "."}));
         g.sentence = Cat({"кривой нет: показатель n = ", Num(n), what});
-        SetTicks(g);
+        AxesHolding(g, a);
         return;
     }
     const Curve f = [n](double x) { return std::pow(x, n); };
@@ -408,7 +421,7 @@ void RootGraph(std::span<const double> v, const Working& working, Graph& g)
                                        : Cat({"показатель 1/N = ", Num(e), " — не число"});
         g.notes.push_back(Cat({"Кривой нет: ", why, "."}));
         g.sentence = Cat({"кривой нет: ", why});
-        SetTicks(g);
+        AxesHolding(g, m);
         return;
     }
     // A root of an odd degree is real for a negative x as well: minus the root of −x.

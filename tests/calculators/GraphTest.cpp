@@ -143,6 +143,11 @@ TEST_P(GraphTest, MarksThePointsInsideTheRangeWithTheirLabelsAndSaysSo)
     }
     EXPECT_FALSE(g.sentence.empty());
     EXPECT_EQ(g.notes.size(), c.notes);
+    // The range holds the power's base and the root's M, marked or not.
+    if (c.exercise != "quadratic" && std::isfinite(c.operands[0])) {
+        EXPECT_GT(c.operands[0], g.xMin);
+        EXPECT_LT(c.operands[0], g.xMax);
+    }
     // The x axis shows wherever there are roots on it, and a parabola clear of it shows that.
     if (c.exercise == "quadratic" && c.curve && !g.marks.empty()) {
         EXPECT_LE(g.yMin, 0);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace talvane {
 
@@ -183,28 +184,47 @@ void paintPlot(QPainter& painter, const QRectF& bounds, const CPlot& plot, const
     }
     painter.setClipping(false);
 
-    // The marked points with their labels, kept inside the frame.
+    // The marked points, then their labels, each inside the frame and clear of the dots and of
+    // the labels placed before it where one of its four places beside its dot allows.
     const qreal r = markRadius(metrics);
+    std::vector<QRectF> taken;
+    painter.setPen(QPen(page, 1));
+    painter.setBrush(ink);
     for (const CPlotMark& mark : plot.marks) {
         const QPointF at = mapToArea(plot, area, mark.x, mark.y);
-        painter.setPen(QPen(page, 1));
-        painter.setBrush(ink);
         painter.drawEllipse(at, r, r);
+        taken.emplace_back(at.x() - r, at.y() - r, 2 * r, 2 * r);
+    }
+    painter.setPen(ink);
+    for (const CPlotMark& mark : plot.marks) {
+        const QPointF at = mapToArea(plot, area, mark.x, mark.y);
         const QString label = text(mark.label);
-        const qreal width = metrics.horizontalAdvance(label);
-        qreal left = at.x() + r + kGap / 2;
-        if (left + width > area.right())
-            left = at.x() - r - kGap / 2 - width;
-        left = std::clamp(left, area.left() + 1, std::max(area.left() + 1, area.right() - width));
-        qreal top = mark.onAxis ? at.y() + r : at.y() - r - lineHeight;
-        if (top < area.top())
-            top = at.y() + r;
-        if (top + lineHeight > area.bottom())
-            top = at.y() - r - lineHeight;
-        top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() - lineHeight));
-        painter.setPen(ink);
-        painter.drawText(QRectF(left, top, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         label);
+        const QSizeF size(metrics.horizontalAdvance(label), lineHeight);
+        const auto place = [&](bool right, bool below) {
+            const qreal left = right ? at.x() + r + kGap / 2 : at.x() - r - kGap / 2 - size.width();
+            const qreal top = below ? at.y() + r : at.y() - r - size.height();
+            return QRectF(
+                QPointF(std::clamp(left, area.left() + 1,
+                                   std::max(area.left() + 1, area.right() - size.width())),
+                        std::clamp(top, area.top(),
+                                   std::max(area.top(), area.bottom() - size.height()))),
+                size);
+        };
+        // Roots label below the axis, other points above; to the right first.
+        const bool below = mark.onAxis;
+        const QRectF choices[] = {place(true, below), place(false, below), place(true, !below),
+                                  place(false, !below)};
+        const QRectF* chosen = &choices[0];
+        for (const QRectF& choice : choices) {
+            const bool clear = std::none_of(taken.begin(), taken.end(),
+                                            [&](const QRectF& t) { return t.intersects(choice); });
+            if (clear) {
+                chosen = &choice;
+                break;
+            }
+        }
+        taken.push_back(*chosen);
+        painter.drawText(*chosen, Qt::AlignLeft | Qt::AlignVCenter, label);
     }
 
     painter.setRenderHint(QPainter::Antialiasing, false);

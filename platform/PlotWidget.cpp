@@ -77,6 +77,46 @@ qreal markRadius(const QFontMetricsF& metrics)
     return std::max<qreal>(2.5, metrics.height() / 4);
 }
 
+std::vector<QRectF> labelPlaces(const CPlot& plot, const QRectF& area, const QFontMetricsF& metrics)
+{
+    const qreal r = markRadius(metrics);
+    std::vector<QRectF> taken;
+    for (const CPlotMark& mark : plot.marks) {
+        const QPointF at = mapToArea(plot, area, mark.x, mark.y);
+        taken.emplace_back(at.x() - r, at.y() - r, 2 * r, 2 * r);
+    }
+    std::vector<QRectF> places;
+    for (const CPlotMark& mark : plot.marks) {
+        const QPointF at = mapToArea(plot, area, mark.x, mark.y);
+        const QSizeF size(metrics.horizontalAdvance(text(mark.label)), metrics.height());
+        const auto place = [&](bool right, bool below) {
+            const qreal left = right ? at.x() + r + kGap / 2 : at.x() - r - kGap / 2 - size.width();
+            const qreal top = below ? at.y() + r : at.y() - r - size.height();
+            return QRectF(
+                QPointF(std::clamp(left, area.left() + 1,
+                                   std::max(area.left() + 1, area.right() - size.width())),
+                        std::clamp(top, area.top(),
+                                   std::max(area.top(), area.bottom() - size.height()))),
+                size);
+        };
+        // Roots label below the axis, other points above; to the right first.
+        const bool below = mark.onAxis;
+        const QRectF choices[] = {place(true, below), place(false, below), place(true, !below),
+                                  place(false, !below)};
+        const QRectF* chosen = &choices[0];
+        for (const QRectF& choice : choices) {
+            if (std::none_of(taken.begin(), taken.end(),
+                             [&](const QRectF& t) { return t.intersects(choice); })) {
+                chosen = &choice;
+                break;
+            }
+        }
+        taken.push_back(*chosen);
+        places.push_back(*chosen);
+    }
+    return places;
+}
+
 void paintPlot(QPainter& painter, const QRectF& bounds, const CPlot& plot, const QPalette& palette,
                const QFont& font)
 {
@@ -184,48 +224,16 @@ void paintPlot(QPainter& painter, const QRectF& bounds, const CPlot& plot, const
     }
     painter.setClipping(false);
 
-    // The marked points, then their labels, each inside the frame and clear of the dots and of
-    // the labels placed before it where one of its four places beside its dot allows.
+    // The marked points, then their labels.
     const qreal r = markRadius(metrics);
-    std::vector<QRectF> taken;
     painter.setPen(QPen(page, 1));
     painter.setBrush(ink);
-    for (const CPlotMark& mark : plot.marks) {
-        const QPointF at = mapToArea(plot, area, mark.x, mark.y);
-        painter.drawEllipse(at, r, r);
-        taken.emplace_back(at.x() - r, at.y() - r, 2 * r, 2 * r);
-    }
+    for (const CPlotMark& mark : plot.marks)
+        painter.drawEllipse(mapToArea(plot, area, mark.x, mark.y), r, r);
     painter.setPen(ink);
-    for (const CPlotMark& mark : plot.marks) {
-        const QPointF at = mapToArea(plot, area, mark.x, mark.y);
-        const QString label = text(mark.label);
-        const QSizeF size(metrics.horizontalAdvance(label), lineHeight);
-        const auto place = [&](bool right, bool below) {
-            const qreal left = right ? at.x() + r + kGap / 2 : at.x() - r - kGap / 2 - size.width();
-            const qreal top = below ? at.y() + r : at.y() - r - size.height();
-            return QRectF(
-                QPointF(std::clamp(left, area.left() + 1,
-                                   std::max(area.left() + 1, area.right() - size.width())),
-                        std::clamp(top, area.top(),
-                                   std::max(area.top(), area.bottom() - size.height()))),
-                size);
-        };
-        // Roots label below the axis, other points above; to the right first.
-        const bool below = mark.onAxis;
-        const QRectF choices[] = {place(true, below), place(false, below), place(true, !below),
-                                  place(false, !below)};
-        const QRectF* chosen = &choices[0];
-        for (const QRectF& choice : choices) {
-            const bool clear = std::none_of(taken.begin(), taken.end(),
-                                            [&](const QRectF& t) { return t.intersects(choice); });
-            if (clear) {
-                chosen = &choice;
-                break;
-            }
-        }
-        taken.push_back(*chosen);
-        painter.drawText(*chosen, Qt::AlignLeft | Qt::AlignVCenter, label);
-    }
+    const std::vector<QRectF> places = labelPlaces(plot, area, metrics);
+    for (std::size_t i = 0; i < plot.marks.size(); ++i)
+        painter.drawText(places[i], Qt::AlignLeft | Qt::AlignVCenter, text(plot.marks[i].label));
 
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);

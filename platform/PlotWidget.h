@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QFontMetricsF;
 class QPainter;
 
@@ -16,6 +18,11 @@ QRectF plotArea(const QRectF& bounds, const CPlot& plot, const QFontMetricsF& me
 QPointF mapToArea(const CPlot& plot, const QRectF& area, double x, double y);
 // The radius of a marked point's dot, from the face, so that it grows with the text.
 qreal markRadius(const QFontMetricsF& metrics);
+// Where each mark's label goes, in the order of the marks: inside the frame, and at the first of
+// its four places beside its dot (to the right first; a root's below the axis, any other point's
+// above) that is clear of every dot and of the labels placed before it.
+std::vector<QRectF> labelPlaces(const CPlot& plot, const QRectF& area,
+                                const QFontMetricsF& metrics);
 // The whole picture in bounds, in the palette's colours: the page in Base, text, frame, axes and
 // dots in Text, the grid half way between, the curve in Highlight.
 void paintPlot(QPainter& painter, const QRectF& bounds, const CPlot& plot, const QPalette& palette,

@@ -181,6 +181,16 @@ TEST_P(GraphPictureTest, ThePointsLieWhereTheirValuesPutThemAtScaleOneAndTwo)
 
         const QRectF area = plot->plotArea();
         const QColor ink = plot->palette().color(QPalette::Text);
+        // Every label inside the frame, none over another.
+        const std::vector<QRectF> labels =
+            talvane::labelPlaces(shown, area, QFontMetricsF(plot->font(), plot));
+        ASSERT_EQ(labels.size(), shown.marks.size());
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_TRUE(area.contains(labels[i])) << shown.marks[i].label;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(labels[i].intersects(labels[j]))
+                    << shown.marks[i].label << " over " << shown.marks[j].label;
+        }
         // At 1 and 2, and as the widget itself gives its picture at the screen's own ratio. The
         // classic bitmap face is drawn only where pixels are not scaled, as the program draws
         // it; the run on a doubled screen checks 2 with the face the program takes there.

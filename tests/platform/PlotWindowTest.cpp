@@ -8,6 +8,7 @@
 #include "tests/support/GuiTest.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -70,6 +71,32 @@ TEST_F(PlotWindowTest, ThePictureIsMeasuredInTheDialogFontsUnitsUnderTheText)
         EXPECT_TRUE(plot->isVisible());
         EXPECT_EQ(plot->accessibleDescription(), "парабола");
     });
+}
+
+TEST_F(PlotWindowTest, LabelsOfPointsCloseTogetherTakePlacesClearOfEachOther)
+{
+    // Three points on one spot, one of them a root, and one in the frame's top right corner.
+    CPlot plot = aPlot();
+    plot.marks = {{0, 0, "(0; 0)", false},
+                  {0, 0, "X1 = 0", true},
+                  {0, 0, "(0; 0) again", false},
+                  {1, 1, "(1; 1)", false}};
+    const QFont font = AfxDialogFont("MS Sans Serif", 8);
+    const QFontMetricsF metrics(font);
+    const QRectF area(40, 10, 300, 150);
+    const std::vector<QRectF> places = talvane::labelPlaces(plot, area, metrics);
+    ASSERT_EQ(places.size(), plot.marks.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_TRUE(area.contains(places[i])) << plot.marks[i].label;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(places[i].intersects(places[j]))
+                << plot.marks[i].label << " over " << plot.marks[j].label;
+    }
+    // The first point's label to the right and above, the root's below the axis.
+    const QPointF at = talvane::mapToArea(plot, area, 0, 0);
+    EXPECT_GT(places[0].left(), at.x());
+    EXPECT_LT(places[0].bottom(), at.y());
+    EXPECT_GT(places[1].top(), at.y());
 }
 
 } // namespace

@@ -47,6 +47,19 @@ std::string Point(double x, double y)
     return Cat({"(", Num(x), "; ", Num(y), ")"});
 }
 
+// The picture's own labels (ticks, marks) are written as the result fields write numbers, with
+// their "-": a root's label is its field's text. The sentence and the lines of text are words,
+// and write "−" as the working does.
+std::string Field(double value)
+{
+    return ResultText(value);
+}
+
+std::string FieldPoint(double x, double y)
+{
+    return Cat({"(", Field(x), "; ", Field(y), ")"});
+}
+
 bool Markable(double v)
 {
     return std::isfinite(v) && std::fabs(v) <= kFar;
@@ -221,7 +234,7 @@ void SetTicks(Graph& g)
     const auto ticks = [](double lo, double hi) {
         std::vector<GraphTick> out;
         for (double v : GraphTickValues(lo, hi, kMaxTicks))
-            out.push_back({v, Num(v)});
+            out.push_back({v, Field(v)});
         return out;
     };
     g.xTicks = ticks(g.xMin, g.xMax);
@@ -268,7 +281,7 @@ void Quadratic(std::span<const double> v, const Working& working, Graph& g)
             xs.Add(0);
             xs.Add(r);
             Range(xs, std::fabs(r) / 2, g.xMin, g.xMax);
-            AddMark(g, r, 0, Cat({"x = ", Num(r)}), true);
+            AddMark(g, r, 0, Cat({"x = ", Field(r)}), true);
             if (!Markable(r))
                 g.notes.push_back(Cat({"Корень x = ", Num(r), " не отмечен: он вне рисунка."}));
             g.sentence = Cat({"прямая, пересекает ось x в точке ", Num(r)});
@@ -299,11 +312,11 @@ void Quadratic(std::span<const double> v, const Working& working, Graph& g)
         xs.Add(x1);
         xs.Add(x2);
         if (x1 == x2) {
-            AddMark(g, x1, 0, Cat({"X1 = X2 = ", Num(x1)}), true);
+            AddMark(g, x1, 0, Cat({"X1 = X2 = ", Field(x1)}), true);
             crossing = Cat({", касается оси x в точке ", Num(x1)});
         } else {
-            AddMark(g, x1, 0, Cat({"X1 = ", Num(x1)}), true);
-            AddMark(g, x2, 0, Cat({"X2 = ", Num(x2)}), true);
+            AddMark(g, x1, 0, Cat({"X1 = ", Field(x1)}), true);
+            AddMark(g, x2, 0, Cat({"X2 = ", Field(x2)}), true);
             crossing = Cat({", пересекает ось x в точках ", Num(std::min(x1, x2)), " и ",
                             Num(std::max(x1, x2))});
         }
@@ -318,7 +331,7 @@ void Quadratic(std::span<const double> v, const Working& working, Graph& g)
         crossing = ", ось x не пересекает";
     }
     Range(xs, minHalf, g.xMin, g.xMax);
-    AddMark(g, xv, yv, vertex);
+    AddMark(g, xv, yv, FieldPoint(xv, yv));
     if (Markable(xv) && Markable(yv))
         g.dashedX.push_back(xv);
     else
@@ -380,7 +393,7 @@ void PowerLike(Graph& g, double x, double k, double exponent, const std::string&
     PowerCurve(g, f, everyX, exponent < 0);
     g.sentence = Cat({"кривая ", curveName});
     if (Markable(x) && Markable(k)) {
-        AddMark(g, x, k, Point(x, k));
+        AddMark(g, x, k, FieldPoint(x, k));
         g.sentence += Cat({", точка ", Point(x, k)});
     } else {
         const std::string why = Unmarked(x, k, exponent);

@@ -22,14 +22,14 @@ struct GraphMark
 {
     double x;
     double y;
-    std::string label; // "X1 = 2", "(1.5; −0.25)"
+    std::string label; // "X1 = 2", "(1.5; -0.25)": numbers as the result fields write them
     bool onAxis;       // a root: its label goes below the x axis
 };
 
 struct GraphTick
 {
     double value;
-    std::string label; // the fields' six digits, "−" for a minus sign
+    std::string label; // as the result fields write numbers: "-0.5", "1e+006"
 };
 
 struct Graph

@@ -2,6 +2,7 @@
 // InitInstance. A FALSE result ends the program at once, with no message loop.
 
 #include "platform/Resources.h"
+#include "platform/StartUp.h"
 #include "platform/Toolkit.h"
 #include "platform/WinApp.h"
 
@@ -85,7 +86,10 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = AnswerInformationOption(argc, argv))
         return *status;
     const bool choseXWayland = PreferXWayland();
+    AfxKeepOffAutolaunchedSessionBus();
+    std::optional<CPlatformStartGuard> platformStart(std::in_place, argc, argv);
     QApplication application(argc, argv);
+    platformStart.reset();
     // The choice was for this program only: what it starts (the browser F1 opens the guide in)
     // picks its own platform.
     if (choseXWayland)

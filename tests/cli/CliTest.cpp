@@ -9,8 +9,8 @@
 #include "numbers/NumberFormat.h"
 #include "numbers/ResultText.h"
 #include "numbers/SignedValue.h"
-#include "tests/support/Exercises.h"
 #include "tests/support/Workings.h"
+#include "tests/support/Worksheets.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,7 +28,18 @@
 
 namespace {
 
-using talvane::examples::kExercises;
+// The worked examples of every calculator's worksheet.
+const std::vector<talvane::examples::Exercise>& AllExamples()
+{
+    return talvane::examples::WorkedExamples();
+}
+
+// A number's text as the result formatter writes it ("-1.23457e-308", "1.#INF", "-1.#IND"),
+// which no calculator's message is.
+bool IsResultNumber(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789.+-e#INFD") == std::string_view::npos;
+}
 
 constexpr int kSolved = 0;
 constexpr int kRefused = 1;
@@ -342,7 +353,7 @@ double ReadDouble(const std::string& text)
 // through the dialogs, so both front ends show the same texts.
 TEST(CliExamples, EachExampleAsOneExercise)
 {
-    for (const auto& example : kExercises) {
+    for (const auto& example : AllExamples()) {
         const std::vector<std::string> words = Words(example);
         SCOPED_TRACE(Joined(words));
         const CliRun run = RunCli(words);
@@ -356,7 +367,7 @@ TEST(CliExamples, AllExamplesInOneBatch)
 {
     std::string input;
     std::string expected;
-    for (const auto& example : kExercises) {
+    for (const auto& example : AllExamples()) {
         input += Joined(Words(example)) + "\n";
         expected += PlainLine(example);
     }
@@ -366,18 +377,37 @@ TEST(CliExamples, AllExamplesInOneBatch)
     EXPECT_EQ(run.status, kSolved);
 }
 
+// Each worksheet as it is, comments and all, is a batch: what the program writes is its "#>"
+// lines, one for each exercise.
+TEST(CliExamples, EachWorksheetRunsAsABatchIntoItsExpectedLines)
+{
+    for (const talvane::examples::Worksheet& sheet : talvane::examples::Worksheets()) {
+        SCOPED_TRACE(std::string(sheet.name) + ".txt");
+        std::string error;
+        std::string expected;
+        for (const auto& example : talvane::examples::ReadWorksheet(sheet, error))
+            expected += talvane::examples::ResultLine(example) + "\n";
+        EXPECT_EQ(error, "");
+        EXPECT_FALSE(expected.empty());
+        const CliRun run = RunCli({"--batch"}, sheet.text);
+        EXPECT_EQ(run.out, expected);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.status, kSolved);
+    }
+}
+
 TEST(CliExamples, JsonGivesTheSameTextsAndValuesThatReadBack)
 {
     std::string input;
-    for (const auto& example : kExercises) {
+    for (const auto& example : AllExamples()) {
         input += Joined(Words(example)) + "\n";
     }
     const CliRun run = RunCli({"--json", "--batch", "-"}, input);
     EXPECT_EQ(run.status, kSolved);
     const std::vector<JsonValue> lines = ReadJsonLines(run.out);
-    ASSERT_EQ(lines.size(), kExercises.size());
+    ASSERT_EQ(lines.size(), AllExamples().size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto& example = kExercises[i];
+        const auto& example = AllExamples()[i];
         const JsonValue& line = lines[i];
         SCOPED_TRACE(Joined(Words(example)));
         ASSERT_EQ(line.type, JsonValue::Type::Object);
@@ -399,9 +429,7 @@ TEST(CliExamples, JsonGivesTheSameTextsAndValuesThatReadBack)
             EXPECT_EQ(results.members[k].second.text, expected.text);
             // A message or an empty field has no value; a number's value is the double behind
             // its text.
-            const bool isNumber = expected.text != talvane::examples::kNegativeDiscriminant &&
-                                  expected.text != talvane::examples::kZeroDeterminant &&
-                                  !expected.text.empty();
+            const bool isNumber = IsResultNumber(expected.text);
             const JsonValue* value = values.Find(expected.name);
             ASSERT_EQ(value != nullptr, isNumber) << expected.name;
             if (value) {
@@ -452,16 +480,16 @@ TEST(CliJson, ValuesAreShortestRoundTripForms)
 TEST(CliJson, ValuesAreTheDoublesOfTheArithmetic)
 {
     std::string input;
-    for (const auto& example : kExercises) {
+    for (const auto& example : AllExamples()) {
         input += Joined(Words(example)) + "\n";
     }
     const CliRun run = RunCli({"--json", "--batch"}, input);
     const std::vector<JsonValue> lines = ReadJsonLines(run.out);
-    ASSERT_EQ(lines.size(), kExercises.size());
+    ASSERT_EQ(lines.size(), AllExamples().size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE(Joined(Words(kExercises[i])));
+        SCOPED_TRACE(Joined(Words(AllExamples()[i])));
         std::vector<std::pair<std::string, std::string>> expected;
-        const Working working = Solved(kExercises[i]);
+        const Working working = Solved(AllExamples()[i]);
         for (const WorkedValue& result : working.Results()) {
             if (result.hasValue) {
                 expected.emplace_back(result.name, Shortest(result.value));
@@ -1077,7 +1105,7 @@ TEST(CliExplain, EveryExampleShowsTheWorkingOfItsArithmetic)
 {
     std::string input;
     std::string plain;
-    for (const auto& example : kExercises) {
+    for (const auto& example : AllExamples()) {
         input += Joined(Words(example)) + "\n";
         const Working working = Solved(example);
         plain += PlainLine(example) +
@@ -1088,14 +1116,14 @@ TEST(CliExplain, EveryExampleShowsTheWorkingOfItsArithmetic)
     const CliRun run = RunCli({"--explain", "--json", "--batch"}, input);
     EXPECT_EQ(run.status, kSolved);
     const std::vector<JsonValue> lines = ReadJsonLines(run.out);
-    ASSERT_EQ(lines.size(), kExercises.size());
+    ASSERT_EQ(lines.size(), AllExamples().size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE(Joined(Words(kExercises[i])));
+        SCOPED_TRACE(Joined(Words(AllExamples()[i])));
         EXPECT_EQ(lines[i].Keys(),
                   (std::vector<std::string>{"line", "exercise", "operands", "results", "values",
                                             "explain", "working"}));
         const JsonValue& explain = *lines[i].Find("explain");
-        const Working working = Solved(kExercises[i]);
+        const Working working = Solved(AllExamples()[i]);
         ASSERT_EQ(explain.members.size(), working.Steps().size());
         for (std::size_t k = 0; k < explain.members.size(); ++k) {
             const WorkedValue& step = working.Steps()[k];
@@ -1106,7 +1134,7 @@ TEST(CliExplain, EveryExampleShowsTheWorkingOfItsArithmetic)
             EXPECT_EQ(value.Find("value")->text, Shortest(step.value)) << name;
         }
         EXPECT_EQ(Strings(*lines[i].Find("working")),
-                  WorkingLines(Described(kExercises[i]), Typed(kExercises[i]), working));
+                  WorkingLines(Described(AllExamples()[i]), Typed(AllExamples()[i]), working));
     }
 }
 

@@ -60,6 +60,13 @@ TEST_F(LongPasteTest, TheDialogAndTheCommandLineAgreeOnTheWholeText)
         SCOPED_TRACE(std::to_string(c.text.size()) + " characters ending in " +
                      c.text.substr(c.text.size() - 2));
         const CliRun cli = RunCli({"--batch"}, "power " + c.text + " 1\n");
+#ifndef _WIN32
+        // As an argument too (Windows takes no command line this long).
+        const CliRun argument = RunCli({"power", c.text, "1"});
+        EXPECT_EQ(argument.out, c.answer ? std::string("K = ") + c.answer + "\n" : "");
+        EXPECT_EQ(argument.err, c.answer ? "" : std::string("talvane-cli: A: ") + c.message + "\n");
+        EXPECT_EQ(argument.status, c.answer ? 0 : 1);
+#endif
         m_dlg.m_dA = 3;
         runModal(m_dlg, [&] {
             typeOver(N(), "1");

@@ -2,13 +2,16 @@
 // InitInstance. A FALSE result ends the program at once, with no message loop.
 
 #include "platform/Resources.h"
+#include "platform/StartUp.h"
 #include "platform/Toolkit.h"
 #include "platform/WinApp.h"
 
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -21,31 +24,40 @@ const char* ProgramVersion()
     return resources && resources->version ? resources->version : "";
 }
 
+// Writes an answer to --version or --help. A text that did not arrive (a full disk, a closed
+// pipe) is no success: the terminal is told what was lost and why, and the exit status is 1.
+int WriteAnswer(const std::string& text, const char* what)
+{
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+        return 0;
+    const int error = errno;
+    std::fprintf(stderr, "Talvane: cannot write %s: %s\n", what,
+                 error ? std::strerror(error) : "write error");
+    return 1;
+}
+
 // --version and --help answer on the terminal and end the program before any window or display
 // connection exists, so that they work without a desktop. Every other argument is left alone, as
-// it always was. Returns true when one of them was answered.
-bool AnswerInformationOption(int argc, char** argv)
+// it always was. Returns the exit status when one of them was answered.
+std::optional<int> AnswerInformationOption(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("Talvane %s\n", ProgramVersion());
-            return true;
-        }
+        if (std::strcmp(argv[i], "--version") == 0)
+            return WriteAnswer(std::string("Talvane ") + ProgramVersion() + "\n", "the version");
         if (std::strcmp(argv[i], "--help") == 0) {
             // The calculators as the application lists them, so that a new one is named too.
-            const std::string summary = AfxGetApp() ? AfxGetApp()->GetSummary() : std::string();
-            std::printf("Использование: Talvane [--help | --version]\n"
-                        "\n"
-                        "%s"
-                        "Без аргументов открывает главное окно.\n"
-                        "\n"
-                        "  --help     показать эту справку и выйти\n"
-                        "  --version  показать версию программы и выйти\n",
-                        summary.c_str());
-            return true;
+            std::string help = "Использование: Talvane [--help | --version]\n\n";
+            if (const CWinApp* app = AfxGetApp())
+                help += app->GetSummary();
+            help += "Без аргументов открывает главное окно.\n"
+                    "\n"
+                    "  --help     показать эту справку и выйти\n"
+                    "  --version  показать версию программы и выйти\n";
+            return WriteAnswer(help, "the help");
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 // On a Wayland desktop the program runs through XWayland when it can. A Wayland client cannot
@@ -70,10 +82,13 @@ bool PreferXWayland()
 
 int main(int argc, char** argv)
 {
-    if (AnswerInformationOption(argc, argv))
-        return std::fflush(stdout) == 0 ? 0 : 1;
+    if (const std::optional<int> status = AnswerInformationOption(argc, argv))
+        return *status;
     const bool choseXWayland = PreferXWayland();
+    AfxKeepOffAutolaunchedSessionBus();
+    std::optional<CPlatformStartGuard> platformStart(std::in_place, argc, argv);
     QApplication application(argc, argv);
+    platformStart.reset();
     // The choice was for this program only: what it starts (the browser F1 opens the guide in)
     // picks its own platform.
     if (choseXWayland)

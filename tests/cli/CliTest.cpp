@@ -834,6 +834,46 @@ TEST(CliJson, EveryControlByteIsEscaped)
     }
 }
 
+// JSON may carry C1 and bidirectional controls as they are, but its lines are read on terminals
+// too: each such character of an echoed word leaves as its \u escape and reads back as itself,
+// while its printable neighbours pass unchanged.
+TEST(CliJson, C1AndBidirectionalControlsAreEscaped)
+{
+    struct Case
+    {
+        const char* utf8;
+        const char* written; // nullptr: written as it is
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"\xc2\x80",     "\\u0080"},  // the first C1 control
+        {"\xc2\x9b",     "\\u009b"},  // CSI
+        {"\xc2\x9f",     "\\u009f"},  // the last
+        {"\xe2\x80\xaa", "\\u202a"},  // left-to-right embedding
+        {"\xe2\x80\xae", "\\u202e"},  // right-to-left override
+        {"\xe2\x81\xa6", "\\u2066"},  // left-to-right isolate
+        {"\xe2\x81\xa9", "\\u2069"},  // pop directional isolate
+        {"\xc2\xa0",     nullptr},     // no-break space
+        {"\xe2\x80\xa9", nullptr},     // U+2029, below the embeddings
+        {"\xe2\x81\xaa", nullptr},     // U+206A, above the isolates
+        {"ж",          nullptr},
+    };
+    // clang-format on
+    for (const auto& [utf8, written] : cases) {
+        const std::string word = std::string("cube") + utf8 + "x";
+        SCOPED_TRACE(written ? written : utf8);
+        for (const CliRun& run :
+             {RunCli({"--json", "--batch"}, word + " 1\n"), RunCli({"--json", word, "1"})}) {
+            const std::vector<JsonValue> lines = ReadJsonLines(run.out);
+            ASSERT_EQ(lines.size(), 1u) << run.out;
+            EXPECT_EQ(lines[0].Find("error")->text,
+                      "unknown exercise \"" + word + "\"" + ExpectedExercises());
+            const std::string shown = std::string("cube") + (written ? written : utf8) + "x";
+            EXPECT_NE(run.out.find(shown), std::string::npos) << run.out;
+        }
+    }
+}
+
 // Good, refused, blank and comment lines: each line answers in its place, with its physical
 // line number, and the batch goes on.
 constexpr std::string_view kMixedBatch = "# exercises for today\n"
@@ -1206,6 +1246,14 @@ TEST(CliHostileInput, PlainMessagesEscapeControlBytesAndCutLongWords)
         {"\x1b]0;TITLE\x07\x1b[2J",  "\\x1b]0;TITLE\\x07\\x1b[2J"},         // retitles and clears a terminal
         {"a\rb\x7f" "c",             "a\\x0db\\x7fc"},
         {"\xc2\x9b" "2J",            "\\u009b2J"},                          // CSI as one C1 character
+        {"\xc2\x80\xc2\x85\xc2\x9f", "\\u0080\\u0085\\u009f"},          // the C1 range's ends, and NEL
+        {"\xc2\xa0" "a",             "\xc2\xa0" "a"},                       // no-break space: printable
+        {"cube\xe2\x80\xae" "x",     "cube\\u202ex"},                       // right-to-left override
+        {"\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad",
+                                     "\\u202a\\u202b\\u202c\\u202d"},     // embeddings, pop, LRO
+        {"\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9",
+                                     "\\u2066\\u2067\\u2068\\u2069"},     // isolates and their end
+        {"\xe2\x80\xa9\xe2\x81\xaa", "\xe2\x80\xa9\xe2\x81\xaa"},       // their neighbours U+2029, U+206A
         {"cube\xff\xfe",             "cube\\xff\\xfe",            false},  // not UTF-8
         {"\xed\xa0\x80",             "\\xed\\xa0\\x80",           false},  // a surrogate
         {"кубик",                    "кубик"},

@@ -406,6 +406,27 @@ TEST(Tables, EveryOperandTableIsItsDescriptions)
     }
 }
 
+// Each calculator's result table against what its exercise solves to: OnAnswer takes each
+// field's value from the working by the field's name, so a name the working does not give
+// would show a value it never computed.
+TEST(Tables, EveryResultTableIsItsExercisesResults)
+{
+    for (const Calculator& c : calculators()) {
+        SCOPED_TRACE(c.name);
+        Working working;
+        c.exercise->solve(std::vector<double>(c.exercise->operands.size(), 1.0), working);
+        std::vector<std::string> solved;
+        for (const WorkedValue& result : working.Results())
+            solved.emplace_back(result.name);
+        std::vector<std::string> tabled;
+        for (const ResultView& result : c.results)
+            tabled.push_back(result.name);
+        std::ranges::sort(solved);
+        std::ranges::sort(tabled);
+        EXPECT_EQ(tabled, solved);
+    }
+}
+
 // Each calculator's own message map against its operand table: an EN_CHANGE row for every
 // magnitude field, each once and all to the one change handler, and a BN_CLICKED row for
 // "Ответ" to a handler of its own; no other row.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Follows the README's recipe for a new calculator in a scratch copy of the tree: adds a sixth
-# calculator (tests/recipe/add-linear.py: its own files, then one entry in each shared file),
-# checks that it touched no more shared files of code and tests than the recipe names (at most
-# eight), then builds the copy with the dev preset and runs the whole suite there, so that every
-# test that walks the calculators takes the new one without another edit.
+# Follows the recipe for a new calculator (docs/maintaining.md) in a scratch copy of the tree:
+# adds a sixth calculator (tests/recipe/add-linear.py: its own files, then one entry in each
+# shared file), checks that it touched no more shared files of code and tests than the recipe
+# names (at most eight), then builds the copy with the dev preset and runs the whole suite there,
+# so that every test that walks the calculators takes the new one without another edit.
 #
 #   scripts/check-recipe.sh [-j N]
 set -euo pipefail

@@ -54,7 +54,7 @@ run env TALVANE_JOBS="$jobs" scripts/package.sh
 run scripts/check-package.sh "$(ls -t build/release/talvane_*.deb 2>/dev/null | head -n 1)"
 
 echo "== recipe"
-# A sixth calculator added as the README's recipe says, in a scratch copy, built and tested.
+# A sixth calculator added as the recipe in docs/maintaining.md says, in a scratch copy, built and tested.
 run scripts/check-recipe.sh -j "$jobs"
 
 # The suites last, so that ctest's summary closes the run.

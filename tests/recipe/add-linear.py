@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Adds a sixth calculator, "Линейное" (A·x + B = 0), to a copy of the tree as the README's recipe
-says a newcomer would: the calculator's own files (tests/recipe/linear/, copied to their places),
-then one entry in each shared file. Prints every existing file it changed, one a line.
+"""Adds a sixth calculator, "Линейное" (A·x + B = 0), to a copy of the tree as the recipe in
+docs/maintaining.md says a newcomer would: the calculator's own files (tests/recipe/linear/,
+copied to their places), then one entry in each shared file. Prints every existing file it changed, one a line.
 
     tests/recipe/add-linear.py TREE
 

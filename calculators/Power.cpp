@@ -65,6 +65,7 @@ void Statement(std::span<const std::string> v, std::vector<std::string>& lines)
 constinit const Exercise kPowerExercise = {
     .name = "power",
     .title = "Возведение в степень",
+    .spoken = "возведение в степень",
     .operands = kOperands,
     .solve = Solve,
     .statement = Statement,

@@ -1,0 +1,297 @@
+#include "platform/JournalFile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr qint64 kBlock = 64 * 1024;
+// A rewrite of ten thousand entries takes milliseconds; a lock older than this was left behind.
+constexpr int kStaleLockMs = 30 * 1000;
+constexpr int kLockWaitMs = 10 * 1000;
+
+QString ToQt(const CString& text)
+{
+    return QString::fromUtf8(text.GetString());
+}
+
+CString FromQt(const QString& text)
+{
+    return CString(text.toUtf8().constData());
+}
+
+#ifndef _WIN32
+CString ErrnoText(int error)
+{
+    return CString(std::strerror(error));
+}
+
+bool SameFile(int fd, const QByteArray& path)
+{
+    struct stat held
+    {
+    }, named{};
+    return ::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// The open file held with flock, released with it when closed.
+class CHeldFile
+{
+public:
+    CHeldFile(const QByteArray& path, int flags, int lock)
+    {
+        m_fd = ::open(path.constData(), flags | O_CLOEXEC, 0644);
+        if (m_fd < 0) {
+            m_nError = errno;
+            return;
+        }
+        int rc;
+        do {
+            rc = ::flock(m_fd, lock);
+        } while (rc != 0 && errno == EINTR);
+        if (rc != 0) {
+            m_nError = errno;
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~CHeldFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    CHeldFile(const CHeldFile&) = delete;
+    CHeldFile& operator=(const CHeldFile&) = delete;
+
+    int Fd() const { return m_fd; }
+    int Error() const { return m_nError; }
+
+private:
+    int m_fd = -1;
+    int m_nError = 0;
+};
+#endif
+
+bool MakeFolder(const QString& path, CString& rError)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QDir().mkpath(folder))
+        return true;
+    rError =
+        FromQt(QStringLiteral("не удалось создать папку %1").arg(QDir::toNativeSeparators(folder)));
+    return false;
+}
+
+} // namespace
+
+CJournalFile::CJournalFile(const char* lpszPath) : m_strPath(lpszPath ? lpszPath : "") {}
+
+CString CJournalFile::GetDefaultPath()
+{
+    // The data folder named as the program is named for every user, whichever of its names
+    // (Talvane, talvane) started it.
+    const QString app = QCoreApplication::applicationName();
+    const QString organization = QCoreApplication::organizationName();
+    QCoreApplication::setApplicationName(QStringLiteral("talvane"));
+    QCoreApplication::setOrganizationName(QString());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCoreApplication::setOrganizationName(organization);
+    QCoreApplication::setApplicationName(app);
+    return FromQt(QDir(folder).filePath(QStringLiteral("journal.txt")));
+}
+
+bool CJournalFile::Append(std::string_view bytes, CString& rError)
+{
+    const QString path = ToQt(m_strPath);
+    if (!MakeFolder(path, rError))
+        return false;
+#ifndef _WIN32
+    const QByteArray native = QFile::encodeName(path);
+    // A rewrite that replaced the file while this one waited for it leaves the old one behind:
+    // the line goes into the new one.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const CHeldFile file(native, O_WRONLY | O_APPEND | O_CREAT, LOCK_SH);
+        if (file.Fd() < 0) {
+            rError = ErrnoText(file.Error());
+            return false;
+        }
+        if (!SameFile(file.Fd(), native))
+            continue;
+        ssize_t written;
+        do {
+            written = ::write(file.Fd(), bytes.data(), bytes.size());
+        } while (written < 0 && errno == EINTR);
+        if (written == static_cast<ssize_t>(bytes.size()))
+            return true;
+        rError = written < 0 ? ErrnoText(errno) : CString("записано не всё: диск полон?");
+        return false;
+    }
+    rError = "файл журнала всё время заменяется";
+    return false;
+#else
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        rError = FromQt(file.errorString());
+        return false;
+    }
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+        static_cast<qint64>(bytes.size())) {
+        rError = FromQt(file.errorString());
+        return false;
+    }
+    return true;
+#endif
+}
+
+bool CJournalFile::ReadLines(const char* lpszPath, std::size_t nMaxLine, const CLineSink& sink,
+                             CString& rError)
+{
+    QFile file(QString::fromUtf8(lpszPath ? lpszPath : ""));
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        rError = FromQt(file.errorString());
+        return false;
+    }
+    std::string line;
+    bool skipping = false; // in a line longer than nMaxLine
+    QByteArray block;
+    while (true) {
+        block = file.read(kBlock);
+        if (block.isEmpty())
+            break;
+        std::string_view rest(block.constData(), static_cast<std::size_t>(block.size()));
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            const std::string_view part = rest.substr(0, end);
+            if (!skipping) {
+                if (line.size() + part.size() > nMaxLine) {
+                    skipping = true;
+                    line.clear();
+                } else {
+                    line.append(part);
+                }
+            }
+            if (end == std::string_view::npos)
+                break;
+            rest.remove_prefix(end + 1);
+            if (skipping)
+                sink.tooLong();
+            else
+                sink.line(line, true);
+            skipping = false;
+            line.clear();
+        }
+    }
+    if (file.error() != QFileDevice::NoError) {
+        rError = FromQt(file.errorString());
+        return false;
+    }
+    if (skipping)
+        sink.tooLong();
+    else if (!line.empty())
+        sink.line(line, false);
+    return true;
+}
+
+bool CJournalFile::Rewrite(std::size_t nMaxLine, const CLineSink& sink,
+                           const std::function<bool(CRewrite& rewrite)>& decide, CString& rKeptAs,
+                           CString& rError)
+{
+    const QString path = ToQt(m_strPath);
+    if (!MakeFolder(path, rError))
+        return false;
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(kStaleLockMs);
+    if (!lock.tryLock(kLockWaitMs)) {
+        rError = "файл журнала занят другой программой";
+        return false;
+    }
+#ifndef _WIN32
+    // Appends wait while this is held; the file read is then the file replaced.
+    const QByteArray native = QFile::encodeName(path);
+    const CHeldFile held(native, O_RDONLY | O_CREAT, LOCK_EX);
+    if (held.Fd() < 0) {
+        rError = ErrnoText(held.Error());
+        return false;
+    }
+#endif
+    if (!ReadLines(m_strPath.GetString(), nMaxLine, sink, rError))
+        return false;
+    CRewrite rewrite;
+    if (!decide(rewrite))
+        return true;
+    if (rewrite.keepAside) {
+        const QString aside =
+            path + QStringLiteral(".bad-") +
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        bool kept = false;
+#ifndef _WIN32
+        kept = ::link(native.constData(), QFile::encodeName(aside).constData()) == 0;
+#endif
+        if (!kept)
+            kept = QFile::copy(path, aside);
+        if (!kept) {
+            rError = FromQt(QStringLiteral("не удалось сохранить копию файла как %1")
+                                .arg(QDir::toNativeSeparators(aside)));
+            return false;
+        }
+        rKeptAs = FromQt(QDir::toNativeSeparators(aside));
+    }
+    if (rewrite.remove) {
+        if (QFile::exists(path) && !QFile::remove(path)) {
+            rError = "не удалось удалить файл журнала";
+            return false;
+        }
+        return true;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(rewrite.content.data(), static_cast<qint64>(rewrite.content.size())) !=
+            static_cast<qint64>(rewrite.content.size()) ||
+        !file.commit()) {
+        rError = FromQt(file.errorString());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+QSettings& Settings()
+{
+    static QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("talvane"),
+                              QStringLiteral("talvane"));
+    return settings;
+}
+
+} // namespace
+
+BOOL AfxGetJournalKept()
+{
+    return Settings().value(QStringLiteral("journal/kept"), true).toBool();
+}
+
+void AfxSetJournalKept(BOOL bKept)
+{
+    Settings().setValue(QStringLiteral("journal/kept"), bKept != FALSE);
+    Settings().sync();
+}

@@ -1,8 +1,8 @@
 // The journal's lines: what an answer becomes in the file, what the file gives back, and that
 // talvane-cli reads the journal's worksheet as its own batch.
 
-#include "journal/Journal.h"
 #include "journal/JournalFormat.h"
+#include "journal/Journal.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/Exercises.h"
 
@@ -103,9 +103,9 @@ TEST(JournalFormatTest, TheTimeIsUtcAndOnlyAWholeValidTimeIsRead)
     std::int64_t time = 0;
     ASSERT_TRUE(ParseTimeText("2027-01-01T14:05:07Z", time));
     EXPECT_EQ(time, kTime);
-    for (const char* bad : {"2027-13-01T14:05:07Z", "2027-02-30T14:05:07Z", "2027-01-01T24:05:07Z",
-                            "2027-01-01 14:05:07Z", "2027-01-01T14:05:07", "2027-01-01T14:05:-7Z",
-                            ""}) {
+    for (const char* bad :
+         {"2027-13-01T14:05:07Z", "2027-02-30T14:05:07Z", "2027-01-01T24:05:07Z",
+          "2027-01-01 14:05:07Z", "2027-01-01T14:05:07", "2027-01-01T14:05:-7Z", ""}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(ParseTimeText(bad, time));
     }
@@ -150,8 +150,8 @@ TEST(JournalFormatTest, ABadFileKeepsWhatCanBeReadAndCountsTheRest)
     const Case cases[] = {
         {"whole", a + b, 2, 0},
         {"comments, blank lines and line ends with a carriage return",
-         "# Журнал\n\n" + a + "   \r\n" + "quadratic 1 0 -4\r\n# 2027-01-01T14:05:07Z\tX1 = 2\r\n", 2,
-         0},
+         "# Журнал\n\n" + a + "   \r\n" + "quadratic 1 0 -4\r\n# 2027-01-01T14:05:07Z\tX1 = 2\r\n",
+         2, 0},
         {"a line that is not an exercise", a + "hello world\n" + b, 2, 1},
         {"an unknown exercise", a + "cubic 1 2 3 4\n# 2027-01-01T14:05:07Z\tX = 1\n" + b, 2, 2},
         {"an operand too many", "quadratic 1 -3 2 7\n# 2027-01-01T14:05:07Z\tX1 = 2\n" + b, 1, 2},
@@ -163,10 +163,15 @@ TEST(JournalFormatTest, ABadFileKeepsWhatCanBeReadAndCountsTheRest)
         {"results without a name", "quadratic 1 -3 2\n# 2027-01-01T14:05:07Z\t = 2\n", 0, 1},
         {"a last line cut short", a + b.substr(0, b.size() - 5), 1, 2},
         {"a last exercise line cut short", a + "quadratic 1 -3 2", 1, 1},
-        {"binary garbage", a + std::string("\x7F" "ELF\x02\x01\x01\0\0\0\x03\xff\xfe\n", 14) + b,
+        {"binary garbage",
+         a +
+             std::string("\x7F"
+                         "ELF\x02\x01\x01\0\0\0\x03\xff\xfe\n",
+                         14) +
+             b,
          2, 1},
-        {"bytes that are not UTF-8 in a result", "quadratic 1 -3 2\n# 2027-01-01T14:05:07Z\tX1 = \xc3\n",
-         0, 2},
+        {"bytes that are not UTF-8 in a result",
+         "quadratic 1 -3 2\n# 2027-01-01T14:05:07Z\tX1 = \xc3\n", 0, 2},
         {"nothing", "", 0, 0},
     };
     for (const Case& c : cases) {
@@ -318,7 +323,8 @@ TEST(JournalFormatTest, AnOpenedBatchAnswersEachLineAndListsTheRefusedWithTheirE
     const std::vector<JournalEntry>& entries = reader.Entries();
     ASSERT_EQ(entries.size(), 5u);
     EXPECT_EQ(entries[0].exercise, FindExercise("power"));
-    EXPECT_EQ(entries[0].results, (std::vector<std::pair<std::string, std::string>>{{"K", "1024"}}));
+    EXPECT_EQ(entries[0].results,
+              (std::vector<std::pair<std::string, std::string>>{{"K", "1024"}}));
     std::int64_t then = 0;
     ASSERT_TRUE(ParseTimeText("2026-05-04T10:00:00Z", then));
     EXPECT_EQ(entries[0].time, then); // the worksheet's own time

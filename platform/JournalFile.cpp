@@ -128,18 +128,31 @@ bool CJournalFile::Append(std::string_view bytes, CString& rError)
     // A rewrite that replaced the file while this one waited for it leaves the old one behind:
     // the line goes into the new one.
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const CHeldFile file(native, O_WRONLY | O_APPEND | O_CREAT, LOCK_SH);
+        const CHeldFile file(native, O_RDWR | O_APPEND | O_CREAT, LOCK_SH);
         if (file.Fd() < 0) {
             rError = ErrnoText(file.Error());
             return false;
         }
         if (!SameFile(file.Fd(), native))
             continue;
+        // A file cut short in its last line would glue that line to this one's first: a line
+        // end goes in front of it then, in the same write.
+        std::string_view out = bytes;
+        std::string ended;
+        struct stat held
+        {};
+        char last = '\n';
+        if (::fstat(file.Fd(), &held) == 0 && held.st_size > 0 &&
+            ::pread(file.Fd(), &last, 1, held.st_size - 1) == 1 && last != '\n') {
+            ended = "\n";
+            ended += bytes;
+            out = ended;
+        }
         ssize_t written;
         do {
-            written = ::write(file.Fd(), bytes.data(), bytes.size());
+            written = ::write(file.Fd(), out.data(), out.size());
         } while (written < 0 && errno == EINTR);
-        if (written == static_cast<ssize_t>(bytes.size()))
+        if (written == static_cast<ssize_t>(out.size()))
             return true;
         rError = written < 0 ? ErrnoText(errno) : CString("записано не всё: диск полон?");
         return false;
@@ -167,6 +180,11 @@ bool CJournalFile::ReadLines(const char* lpszPath, std::size_t nMaxLine, const C
     QFile file(QString::fromUtf8(lpszPath ? lpszPath : ""));
     if (!file.exists())
         return true;
+    // A device or a pipe in its place may never end.
+    if (!QFileInfo(file).isFile()) {
+        rError = "это не обычный файл";
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         rError = FromQt(file.errorString());
         return false;

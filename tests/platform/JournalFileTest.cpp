@@ -65,6 +65,10 @@ TEST_F(JournalFileTest, AppendsMakeTheFolderAndLandAtTheEnd)
     ASSERT_TRUE(journal.Append("power 2 10\n", error)) << error.GetString();
     ASSERT_TRUE(journal.Append("root 16 -4\n", error)) << error.GetString();
     EXPECT_EQ(Contents(file), "power 2 10\nroot 16 -4\n");
+    // After a last line cut short, a line starts on a line of its own.
+    WriteBytes(file, "power 2 10\n# 2027-01");
+    ASSERT_TRUE(journal.Append("root 16 -4\n", error)) << error.GetString();
+    EXPECT_EQ(Contents(file), "power 2 10\n# 2027-01\nroot 16 -4\n");
     // A missing file reads as no lines at all.
     EXPECT_TRUE(ReadAll(path("none.txt")).lines.empty());
 }

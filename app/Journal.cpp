@@ -258,16 +258,30 @@ BOOL CJournal::OnReopen(int nRow)
 void CJournal::OnOpenWorksheet(const char* lpszPath)
 {
     Load();
-    BatchReader reader(static_cast<std::int64_t>(std::time(nullptr)));
+    BatchReader reader(static_cast<std::int64_t>(std::time(nullptr)), Journal::kJournalLimit);
     CString error;
     const bool read =
         CJournalFile::ReadLines(lpszPath, kMaxBatchLine,
                                 {[&reader](std::string_view line, bool) { reader.Line(line); },
                                  [&reader] { reader.TooLong(); }},
                                 error);
+    // The sheet's exercises go into the file in one write, whole lines; the lines that are not
+    // exercises only into the list.
+    std::string lines;
+    for (const JournalEntry& entry : reader.Entries()) {
+        if (entry.exercise)
+            lines += EntryLines(entry);
+    }
+    bool written = false;
+    if (m_bKept && !lines.empty()) {
+        CString failure;
+        written = m_file.Append(lines, failure);
+        if (!written)
+            ReportFailure(failure);
+    }
     for (JournalEntry& entry : reader.Entries()) {
-        const bool written = Append(entry);
-        m_journal.Add(std::move(entry), written);
+        const bool inFile = written && entry.exercise;
+        m_journal.Add(std::move(entry), inFile);
     }
     m_window.OnRowsChanged();
     if (!read) {

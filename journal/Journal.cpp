@@ -8,7 +8,12 @@ bool LocalTime(std::int64_t time, std::tm& local)
 {
     const std::time_t at = static_cast<std::time_t>(time);
 #ifdef _WIN32
-    return localtime_s(&local, &at) == 0;
+    // One thread only: the C library's own buffer serves.
+    const std::tm* shared = std::localtime(&at);
+    if (!shared)
+        return false;
+    local = *shared;
+    return true;
 #else
     return localtime_r(&at, &local) != nullptr;
 #endif

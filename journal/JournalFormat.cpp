@@ -221,7 +221,7 @@ void BatchReader::Line(std::string_view line)
     }
     if (IsSkippedLine(line)) {
         std::int64_t time = 0;
-        if (m_bLastSolved && ParseResultsLine(line, time, nullptr))
+        if (m_bLastSolved && !m_entries.empty() && ParseResultsLine(line, time, nullptr))
             m_entries.back().time = time;
         m_bLastSolved = false;
         return;
@@ -243,7 +243,7 @@ void BatchReader::Line(std::string_view line)
     const std::span<const WorkedValue> results = solution.working.Results();
     for (std::size_t i = 0; i < results.size(); ++i)
         entry.results.emplace_back(results[i].name, solution.resultTexts[i]);
-    m_entries.push_back(std::move(entry));
+    Keep(std::move(entry));
     m_bLastSolved = true;
 }
 
@@ -262,7 +262,25 @@ void BatchReader::Refuse(std::string_view line, std::string_view error)
     AppendEchoedWord(entry.line, line);
     entry.error = "line " + std::to_string(m_nLine) + ": ";
     AppendPlainText(entry.error, error);
+    Keep(std::move(entry));
+}
+
+void BatchReader::Keep(JournalEntry&& entry)
+{
     m_entries.push_back(std::move(entry));
+    if (m_entries.size() >= 2 * m_nLimit + 1)
+        m_entries.erase(m_entries.begin(), m_entries.begin() + static_cast<std::ptrdiff_t>(
+                                                                   m_entries.size() - m_nLimit));
+}
+
+std::vector<JournalEntry>& BatchReader::Entries()
+{
+    if (m_entries.size() > m_nLimit) {
+        m_entries.erase(m_entries.begin(), m_entries.begin() + static_cast<std::ptrdiff_t>(
+                                                                   m_entries.size() - m_nLimit));
+        m_bLastSolved = false;
+    }
+    return m_entries;
 }
 
 std::string TimeText(std::int64_t time)

@@ -73,21 +73,25 @@ private:
 // Answers the lines of a worksheet, or of any batch file, as talvane-cli does: each exercise
 // with the calculators' arithmetic, a line that is not one as an entry with its error
 // ("line 3: A: Please enter a number."). A results line of a worksheet gives its exercise the
-// time it holds; every other entry takes `now`.
+// time it holds; every other entry takes `now`. Only the newest `limit` entries are kept, so
+// that a batch of millions costs no more memory than the journal.
 class BatchReader
 {
 public:
-    explicit BatchReader(std::int64_t now) : m_nNow(now) {}
+    BatchReader(std::int64_t now, std::size_t limit) : m_nNow(now), m_nLimit(limit) {}
 
     void Line(std::string_view line);
     void TooLong();
 
-    std::vector<JournalEntry>& Entries() { return m_entries; }
+    // The newest entries, oldest first.
+    std::vector<JournalEntry>& Entries();
 
 private:
     void Refuse(std::string_view line, std::string_view error);
+    void Keep(JournalEntry&& entry);
 
     std::int64_t m_nNow;
+    std::size_t m_nLimit;
     long m_nLine = 0;
     bool m_bLastSolved = false;
     std::vector<JournalEntry> m_entries;

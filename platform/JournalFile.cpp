@@ -43,13 +43,22 @@ CString ErrnoText(int error)
     return CString(std::strerror(error));
 }
 
-bool SameFile(int fd, const QByteArray& path)
+// Whether the open file is the one the path names now; held gets its status.
+bool SameFile(int fd, const QByteArray& path, struct stat& held)
 {
-    struct stat held
-    {
-    }, named{};
+    struct stat named
+    {};
     return ::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 &&
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+int Flock(int fd, int operation)
+{
+    int rc;
+    do {
+        rc = ::flock(fd, operation);
+    } while (rc != 0 && errno == EINTR);
+    return rc;
 }
 
 // The open file held with flock, released with it when closed.
@@ -63,11 +72,7 @@ public:
             m_nError = errno;
             return;
         }
-        int rc;
-        do {
-            rc = ::flock(m_fd, lock);
-        } while (rc != 0 && errno == EINTR);
-        if (rc != 0) {
+        if (Flock(m_fd, lock) != 0) {
             m_nError = errno;
             ::close(m_fd);
             m_fd = -1;
@@ -118,48 +123,76 @@ CString CJournalFile::GetDefaultPath()
     return FromQt(QDir(folder).filePath(QStringLiteral("journal.txt")));
 }
 
+CJournalFile::~CJournalFile()
+{
+#ifndef _WIN32
+    if (m_fdAppend >= 0)
+        ::close(m_fdAppend);
+#endif
+}
+
 bool CJournalFile::Append(std::string_view bytes, CString& rError)
 {
     const QString path = ToQt(m_strPath);
-    if (!MakeFolder(path, rError))
-        return false;
 #ifndef _WIN32
     const QByteArray native = QFile::encodeName(path);
-    // A rewrite that replaced the file while this one waited for it leaves the old one behind:
-    // the line goes into the new one.
+    bool folderMade = false;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const CHeldFile file(native, O_RDWR | O_APPEND | O_CREAT, LOCK_SH);
-        if (file.Fd() < 0) {
-            rError = ErrnoText(file.Error());
+        if (m_fdAppend < 0) {
+            m_fdAppend = ::open(native.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+            if (m_fdAppend < 0 && errno == ENOENT && !folderMade) {
+                // The first line of all: the folder is made once, not at every answer.
+                if (!MakeFolder(path, rError))
+                    return false;
+                folderMade = true;
+                continue;
+            }
+            if (m_fdAppend < 0) {
+                rError = ErrnoText(errno);
+                return false;
+            }
+        }
+        // Held shared, so that a rewrite waits for this line and this line for a rewrite.
+        if (Flock(m_fdAppend, LOCK_SH) != 0) {
+            rError = ErrnoText(errno);
             return false;
         }
-        if (!SameFile(file.Fd(), native))
+        struct stat held
+        {};
+        if (!SameFile(m_fdAppend, native, held)) {
+            // A rewrite replaced the file, or removed it, since it was opened: the line goes
+            // into the file the path names now.
+            ::close(m_fdAppend);
+            m_fdAppend = -1;
             continue;
+        }
         // A file cut short in its last line would glue that line to this one's first: a line
         // end goes in front of it then, in the same write.
         std::string_view out = bytes;
         std::string ended;
-        struct stat held
-        {};
         char last = '\n';
-        if (::fstat(file.Fd(), &held) == 0 && held.st_size > 0 &&
-            ::pread(file.Fd(), &last, 1, held.st_size - 1) == 1 && last != '\n') {
+        if (held.st_size > 0 && ::pread(m_fdAppend, &last, 1, held.st_size - 1) == 1 &&
+            last != '\n') {
             ended = "\n";
             ended += bytes;
             out = ended;
         }
         ssize_t written;
         do {
-            written = ::write(file.Fd(), out.data(), out.size());
+            written = ::write(m_fdAppend, out.data(), out.size());
         } while (written < 0 && errno == EINTR);
+        const int error = errno;
+        Flock(m_fdAppend, LOCK_UN);
         if (written == static_cast<ssize_t>(out.size()))
             return true;
-        rError = written < 0 ? ErrnoText(errno) : CString("записано не всё: диск полон?");
+        rError = written < 0 ? ErrnoText(error) : CString("записано не всё: диск полон?");
         return false;
     }
     rError = "файл журнала всё время заменяется";
     return false;
 #else
+    if (!MakeFolder(path, rError))
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         rError = FromQt(file.errorString());
@@ -250,6 +283,13 @@ bool CJournalFile::Rewrite(std::size_t nMaxLine, const CLineSink& sink,
     if (held.Fd() < 0) {
         rError = ErrnoText(held.Error());
         return false;
+    }
+#endif
+#ifndef _WIN32
+    // Whatever becomes of the file, the next append opens what the path then names.
+    if (m_fdAppend >= 0) {
+        ::close(m_fdAppend);
+        m_fdAppend = -1;
     }
 #endif
     if (!ReadLines(m_strPath.GetString(), nMaxLine, sink, rError))

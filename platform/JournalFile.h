@@ -18,6 +18,9 @@ class CJournalFile
 public:
     // The file at that path (UTF-8); the folder is made when the first line is written.
     explicit CJournalFile(const char* lpszPath);
+    ~CJournalFile();
+    CJournalFile(const CJournalFile&) = delete;
+    CJournalFile& operator=(const CJournalFile&) = delete;
 
     // journal.txt in the user's data folder for "talvane" (~/.local/share/talvane on Linux,
     // %APPDATA%\talvane on Windows).
@@ -56,6 +59,9 @@ public:
 
 private:
     CString m_strPath;
+    // Kept open between appends; a rewrite, here or in another process, puts another file at
+    // the path, and the next append opens that one.
+    int m_fdAppend = -1;
 };
 
 // Whether the journal is kept between runs: the user's setting (on unless turned off).

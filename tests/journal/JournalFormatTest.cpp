@@ -273,7 +273,7 @@ TEST(JournalFormatTest, TalvaneCliReplaysTheWorksheetWithTheSameAnswers)
         }
         batch += '\n';
     }
-    BatchReader answered(kTime);
+    BatchReader answered(kTime, Journal::kJournalLimit);
     std::istringstream lines(batch);
     for (std::string line; std::getline(lines, line);)
         answered.Line(line);
@@ -315,7 +315,7 @@ TEST(JournalFormatTest, TalvaneCliReplaysTheWorksheetWithTheSameAnswers)
 
 TEST(JournalFormatTest, AnOpenedBatchAnswersEachLineAndListsTheRefusedWithTheirErrors)
 {
-    BatchReader reader(kTime);
+    BatchReader reader(kTime, Journal::kJournalLimit);
     for (const char* line : {"power 2 10", "# 2026-05-04T10:00:00Z\tK = 1024", "# a comment",
                              "power x 2", "", "cubic 1", "root 16 -4\r"})
         reader.Line(line);
@@ -340,6 +340,14 @@ TEST(JournalFormatTest, AnOpenedBatchAnswersEachLineAndListsTheRefusedWithTheirE
     EXPECT_EQ(entries[3].results, (std::vector<std::pair<std::string, std::string>>{{"K", "0.5"}}));
     EXPECT_EQ(entries[3].time, kTime);
     EXPECT_EQ(entries[4].error, "line 8: line too long");
+
+    // A batch of any length keeps only the newest.
+    BatchReader many(kTime, 10);
+    for (int i = 1; i <= 35; ++i)
+        many.Line("power " + std::to_string(i) + " 2");
+    ASSERT_EQ(many.Entries().size(), 10u);
+    EXPECT_EQ(many.Entries().front().operands[0], "26");
+    EXPECT_EQ(many.Entries().back().operands[0], "35");
 }
 
 } // namespace

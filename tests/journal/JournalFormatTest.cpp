@@ -4,7 +4,7 @@
 #include "journal/JournalFormat.h"
 #include "journal/Journal.h"
 #include "tests/cli/CliRunner.h"
-#include "tests/support/Exercises.h"
+#include "tests/support/Worksheets.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +116,7 @@ TEST(JournalFormatTest, EveryWorkedExampleReadsBackAsItWasWritten)
     std::vector<JournalEntry> written;
     std::string file;
     std::int64_t time = kTime;
-    for (const auto& example : talvane::examples::kExercises) {
+    for (const auto& example : talvane::examples::WorkedExamples()) {
         JournalEntry entry;
         entry.time = time++;
         entry.exercise = FindExercise(example.name);
@@ -265,7 +265,7 @@ TEST(JournalFormatTest, AnEntryNotWrittenToTheFileOutlivesReadingTheFile)
 TEST(JournalFormatTest, TalvaneCliReplaysTheWorksheetWithTheSameAnswers)
 {
     std::string batch;
-    for (const auto& example : talvane::examples::kExercises) {
+    for (const auto& example : talvane::examples::WorkedExamples()) {
         batch += example.name;
         for (const std::string_view operand : example.operands) {
             batch += ' ';
@@ -282,11 +282,11 @@ TEST(JournalFormatTest, TalvaneCliReplaysTheWorksheetWithTheSameAnswers)
         ASSERT_NE(entry.exercise, nullptr) << entry.error;
         journal.Add(std::move(entry), true);
     }
-    ASSERT_EQ(journal.Size(), talvane::examples::kExercises.size());
+    ASSERT_EQ(journal.Size(), talvane::examples::WorkedExamples().size());
 
     // The answers are the worked examples' texts, which the dialogs show.
     for (std::size_t i = 0; i < journal.Size(); ++i) {
-        const auto& example = talvane::examples::kExercises[i];
+        const auto& example = talvane::examples::WorkedExamples()[i];
         for (const auto& expected : example.results) {
             bool found = false;
             for (const auto& [name, text] : journal.At(i).results) {

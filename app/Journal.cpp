@@ -230,6 +230,7 @@ BOOL CJournal::OnReopen(int nRow)
     if (active == &target->GetDialog()) {
         // Open already: brought forward and filled.
         m_window.Follow(active);
+        AfxBringForward(active);
         target->Fill(entry);
         return TRUE;
     }

@@ -125,6 +125,15 @@ CFileDialogPresenter AfxSetFileDialogPresenter(CFileDialogPresenter presenter)
     return previous;
 }
 
+void AfxBringForward(CWnd* pWnd)
+{
+    QWidget* window = pWnd && pWnd->GetSafeWidget() ? pWnd->GetSafeWidget()->window() : nullptr;
+    if (!window)
+        return;
+    window->raise();
+    window->activateWindow();
+}
+
 struct CJournalWindow::Widgets
 {
     QPointer<QWidget> window;

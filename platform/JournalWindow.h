@@ -40,6 +40,9 @@ using CFileDialogPresenter = std::function<CString(BOOL bSave, const char* lpszC
 // presenter restores the toolkit's own.
 CFileDialogPresenter AfxSetFileDialogPresenter(CFileDialogPresenter presenter);
 
+// Brings pWnd's window to the front and makes it the active one, as a click on it does.
+void AfxBringForward(CWnd* pWnd);
+
 // The journal window "Журнал": modeless, a list with one row per exercise, newest last, and
 // its buttons "Копировать", "Сохранить…", "Открыть…", "Очистить" and the setting "Хранить журнал
 // между запусками". Esc closes it. It belongs to the window it was opened from, so that a

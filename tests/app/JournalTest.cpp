@@ -301,6 +301,31 @@ TEST_F(JournalTest, EnterOrADoubleClickReopensTheExerciseInItsCalculator)
     }
 }
 
+TEST_F(JournalTest, AnExerciseOfTheOpenCalculatorIsTypedIntoIt)
+{
+    Start([&] {
+        SolveQuadratic("1", "-3", "2");
+        SolveQuadratic("2", "5", "1", [](CDialog& dlg) {
+            PressCtrlJ(dlg);
+            QListView* list = JournalList();
+            ASSERT_NE(list, nullptr);
+            QTest::keyClick(list, Qt::Key_Up);
+            EXPECT_EQ(list->currentIndex().row(), 0);
+            QTest::keyClick(list, Qt::Key_Return);
+            RunQueued();
+            // The same dialog, still open, now with the first exercise and its answer.
+            EXPECT_EQ(CDialog::GetActiveModal(), &dlg);
+            EXPECT_EQ(edit(dlg, IDC_A)->text(), "1");
+            EXPECT_EQ(edit(dlg, IDC_B)->text(), "3");
+            EXPECT_TRUE(minusButton(dlg, IDC_PLUS_B)->isChecked());
+            EXPECT_EQ(edit(dlg, IDC_X1)->text(), "2");
+            EXPECT_EQ(edit(dlg, IDC_X2)->text(), "1");
+            EXPECT_EQ(Rows().size(), 3);
+        });
+    });
+    EXPECT_TRUE(m_boxes.texts().empty());
+}
+
 TEST_F(JournalTest, AnExerciseOfAnotherCalculatorClosesTheOpenOneAndOpensItsOwn)
 {
     Start([&] {

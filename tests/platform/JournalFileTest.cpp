@@ -81,7 +81,8 @@ TEST_F(JournalFileTest, LinesComeWholeWhateverTheFileHolds)
     bytes += QByteArray(10 * 1024 * 1024, 'x') + "\n";
     QByteArray binary(3 * 100 * 1000, '\0');
     for (int i = 0; i < binary.size(); ++i)
-        binary[i] = static_cast<char>((i * 7919) % 251 + (i % 17 == 0 ? 0 : 1));
+        binary[i] =
+            static_cast<char>((static_cast<long long>(i) * 7919) % 251 + (i % 17 == 0 ? 0 : 1));
     bytes += binary.replace('\n', 'y') + "\n";
     bytes += "root 16 -4\nquadratic 1 -3";
     WriteBytes(path(), bytes);

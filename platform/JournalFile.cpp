@@ -194,12 +194,21 @@ bool CJournalFile::Append(std::string_view bytes, CString& rError)
     if (!MakeFolder(path, rError))
         return false;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
         rError = FromQt(file.errorString());
         return false;
     }
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
+    // After a last line cut short, a line end first, as above.
+    std::string ended;
+    std::string_view out = bytes;
+    char last = '\n';
+    if (file.size() > 0 && file.seek(file.size() - 1) && file.read(&last, 1) == 1 && last != '\n') {
+        ended = "\n";
+        ended += bytes;
+        out = ended;
+    }
+    if (file.write(out.data(), static_cast<qint64>(out.size())) !=
+        static_cast<qint64>(out.size())) {
         rError = FromQt(file.errorString());
         return false;
     }

@@ -321,5 +321,11 @@ void CJournal::OnKeptChanged(BOOL bKept)
         m_journal.MarkAll(false);
         return;
     }
-    m_journal.MarkAll(WriteAll());
+    // On again: the run's journal goes after whatever another Talvane has written since.
+    CString error;
+    const std::string lines = m_journal.FileText();
+    const bool written = lines.empty() || m_file.Append(lines, error);
+    if (!written)
+        ReportFailure(error);
+    m_journal.MarkAll(written);
 }

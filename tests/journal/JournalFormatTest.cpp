@@ -3,6 +3,7 @@
 
 #include "journal/JournalFormat.h"
 #include "journal/Journal.h"
+#include "numbers/MagnitudeParse.h"
 #include "tests/cli/CliRunner.h"
 #include "tests/support/Worksheets.h"
 
@@ -90,9 +91,18 @@ TEST(JournalFormatTest, AnOperandIsWrittenSoThatItReadsBackAsTheSameDouble)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         EXPECT_EQ(OperandWord(c.magnitude, c.minus), c.word);
-        const JournalReader reader =
+        // The journal reads it back as the word it wrote.
+        JournalReader reader =
             Read(EntryLines(Quadratic({OperandWord(c.magnitude, c.minus), "1", "1"}, "", "")));
-        ASSERT_EQ(const_cast<JournalReader&>(reader).Entries().size(), 1u);
+        ASSERT_EQ(reader.Entries().size(), 1u);
+        EXPECT_EQ(reader.Entries()[0].operands[0], c.word);
+        // And a field, or talvane-cli, reads the very double the calculator held.
+        std::string_view magnitude = c.word;
+        if (c.minus)
+            magnitude.remove_prefix(1);
+        const std::optional<double> read = ParseMagnitude(magnitude);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(*read, c.magnitude);
     }
 }
 

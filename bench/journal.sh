@@ -28,6 +28,9 @@ done
 # Nothing was read or written: the file is as it was made.
 test "$(wc -l <"$work/full/talvane/journal.txt")" -eq 20000
 
+echo '== the journal: reading 10,000 entries, an entry'"'"'s lines, an append'
+"$build/bench/journal_bench"
+
 echo '== "Ответ" without and with the journal'
 "$build/bench/exchange_bench" --benchmark_filter='System4AnswerClick' --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true

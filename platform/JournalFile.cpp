@@ -343,10 +343,11 @@ bool CJournalFile::Rewrite(std::size_t nMaxLine, const CLineSink& sink,
 
 namespace {
 
+// The same ini file as the working window's settings: the program keeps one.
 QSettings& Settings()
 {
-    static QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("talvane"),
-                              QStringLiteral("talvane"));
+    static QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Talvane"),
+                              QStringLiteral("Talvane"));
     return settings;
 }
 

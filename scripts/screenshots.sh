@@ -37,9 +37,10 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" LANG=C.UTF-8
-# The exercises solved for the pictures go into a journal of their own, not the user's.
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+# Settings and a journal of its own: the pictures show what a new user sees (the working's
+# graph shown), and the exercises solved for them stay out of the user's journal.
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work" LANG=C.UTF-8
+export XDG_DATA_HOME="$work/data"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
@@ -127,7 +128,8 @@ click "${q[@]}" 165 95 50 35
 xdotool windowmove "$quadratic" 50 100
 shoot "$quadratic" docs/screenshot-quadratic.png
 
-# The same exercise with its working beside it (Ctrl+R), both windows in one picture.
+# The same exercise with its working and its graph beside it (Ctrl+R), both windows in one
+# picture.
 xdotool windowactivate --sync "$quadratic"
 xdotool key ctrl+r
 working=$(find_window "Ход решения — Квадратное уравнение")

@@ -4,6 +4,7 @@
 #include "platform/Toolkit.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -18,16 +19,17 @@ int main(int argc, char** argv)
     QTemporaryDir runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
-    // The program keeps its journal and its settings in the user's folders: the tests' go into
-    // folders of their own, never the real user's.
+    // What the program keeps (the journal, the working's check box "График", the journal's
+    // setting) goes to folders of the run's own, never into the real user's.
     QTemporaryDir userDir;
+    if (userDir.isValid()) {
+        const QString config = userDir.path() + "/config";
+        qputenv("XDG_DATA_HOME", (userDir.path() + "/data").toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+    }
 #ifdef _WIN32
     QStandardPaths::setTestModeEnabled(true);
-#else
-    if (userDir.isValid()) {
-        qputenv("XDG_DATA_HOME", (userDir.path() + "/data").toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (userDir.path() + "/config").toLocal8Bit());
-    }
 #endif
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);

@@ -76,7 +76,8 @@ fail() {
 folder="$WINEPREFIX/drive_c/Program Files/Talvane"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Talvane.lnk"
 for file in Talvane.exe talvane-cli.exe guide.html LICENSE.txt Uninstall.exe Qt6Core.dll \
-  Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll imageformats/qico.dll translations/qtbase_ru.qm; do
+  Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll imageformats/qico.dll translations/qtbase_ru.qm \
+  fonts/ms_sans_serif.ttf fonts/LinBiolinum_R.otf; do
   [ -f "$folder/$file" ] || fail "not installed: $file"
 done
 [ -f "$shortcut" ] || fail "no Start-menu entry: $shortcut"

@@ -60,14 +60,17 @@ QString ProgramFont(const char* fileName)
            QString::fromLatin1(fileName);
 }
 
-// Both faces are loaded once; the scalable one is needed only where the screen scales, but
-// loading it costs less than a millisecond.
+// The scalable face is loaded only when it is first asked for: most screens never need it.
+void LoadStandInFace()
+{
+    static const bool loaded =
+        QFontDatabase::addApplicationFont(ProgramFont(kStandInFaceName)) >= 0;
+    Q_UNUSED(loaded);
+}
+
 QString ClassicFaceMissing()
 {
-    static const bool loaded = [] {
-        QFontDatabase::addApplicationFont(ProgramFont(kStandInFaceName));
-        return QFontDatabase::addApplicationFont(ProgramFont(kBitmapFaceName)) >= 0;
-    }();
+    static const bool loaded = QFontDatabase::addApplicationFont(ProgramFont(kBitmapFaceName)) >= 0;
     if (loaded)
         return {};
     return QStringLiteral("the classic face %1 is missing").arg(ProgramFont(kBitmapFaceName));
@@ -123,6 +126,9 @@ QFont AfxDialogFont(const char* faceName, int pointSize)
         font.setStyleStrategy(QFont::PreferBitmap);
         return font;
     }
+#ifdef Q_OS_WIN
+    LoadStandInFace();
+#endif
     QFont font(QString(), pointSize);
     if (classicFace || !faceName)
         font.setFamilies(kStandInFaces);

@@ -138,6 +138,23 @@ QFont AfxDialogFont(const char* faceName, int pointSize)
     return font;
 }
 
+QFont AfxDialogFontWithFallback(const char* faceName, int pointSize)
+{
+    QFont font = AfxDialogFont(faceName, pointSize);
+#ifdef Q_OS_WIN
+    LoadStandInFace();
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families.append(font.family());
+    for (const QString& standIn : kStandInFaces) {
+        if (!families.contains(standIn))
+            families.append(standIn);
+    }
+    font.setFamilies(families);
+#endif
+    return font;
+}
+
 CBaseUnits AfxBaseUnits(const QFont& font)
 {
     const QFontMetrics metrics(font);

@@ -101,6 +101,8 @@ void CWorkingWindow::Create(QWidget* owner)
 
     auto* text = new QPlainTextEdit(window);
     text->setReadOnly(true);
+    // The working's √ and − where the dialog face has none.
+    text->setFont(AfxDialogFontWithFallback("MS Sans Serif", 8));
     // A caret in read-only text lets a screen reader go through it line by line.
     text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     text->setAccessibleName(QStringLiteral("Ход решения"));

@@ -265,8 +265,10 @@ std::map<QString, QString> facesDrawing(const QString& text, const QFont& font)
             continue;
         const int length = text.at(i).isHighSurrogate() ? 2 : 1;
         for (const QGlyphRun& run : layout.glyphRuns(int(i), length)) {
+            const QRawFont raw = run.rawFont();
+            const bool has = raw.supportsCharacter(QStringView(text).mid(i, length).toUcs4()[0]);
             for (const quint32 glyph : run.glyphIndexes())
-                faces[glyph == 0 ? QString() : run.rawFont().familyName()] += text.mid(i, length);
+                faces[glyph == 0 || !has ? QString() : raw.familyName()] += text.mid(i, length);
         }
     }
     return faces;

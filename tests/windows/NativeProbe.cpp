@@ -11,6 +11,16 @@ HWND Handle(std::uintptr_t window)
     return reinterpret_cast<HWND>(window);
 }
 
+using Create9 = void*(WINAPI*)(UINT);
+Create9 g_create9 = nullptr;
+int g_create9Calls = 0;
+
+void* WINAPI CountedCreate9(UINT version)
+{
+    ++g_create9Calls;
+    return g_create9(version);
+}
+
 std::string Narrow(const wchar_t* text)
 {
     const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
@@ -65,6 +75,43 @@ std::vector<MenuItem> SystemMenuOf(std::uintptr_t window)
 void ChooseFromSystemMenu(std::uintptr_t window, unsigned id)
 {
     ::PostMessageW(Handle(window), WM_SYSCOMMAND, id, 0);
+}
+
+bool CountDirect3DCreate9Calls(const char* module)
+{
+    const HMODULE base = ::GetModuleHandleA(module);
+    const HMODULE d3d9 = ::GetModuleHandleA("d3d9.dll");
+    if (!base || !d3d9)
+        return false;
+    const auto target = reinterpret_cast<ULONG_PTR>(::GetProcAddress(d3d9, "Direct3DCreate9"));
+    auto* bytes = reinterpret_cast<BYTE*>(base);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(bytes);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(bytes + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    // Each imported DLL's table of addresses, which the module calls through.
+    for (auto* dll = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(bytes + imports.VirtualAddress);
+         dll->Name; ++dll) {
+        for (auto* entry = reinterpret_cast<IMAGE_THUNK_DATA*>(bytes + dll->FirstThunk);
+             entry->u1.Function; ++entry) {
+            if (entry->u1.Function != target)
+                continue;
+            DWORD protection = 0;
+            ::VirtualProtect(&entry->u1.Function, sizeof entry->u1.Function, PAGE_READWRITE,
+                             &protection);
+            g_create9 = reinterpret_cast<Create9>(target);
+            entry->u1.Function = reinterpret_cast<ULONG_PTR>(&CountedCreate9);
+            ::VirtualProtect(&entry->u1.Function, sizeof entry->u1.Function, protection,
+                             &protection);
+            return true;
+        }
+    }
+    return false;
+}
+
+int Direct3DCreate9Calls()
+{
+    return g_create9Calls;
 }
 
 } // namespace talvane::test::native

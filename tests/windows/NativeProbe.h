@@ -33,4 +33,10 @@ std::vector<MenuItem> SystemMenuOf(std::uintptr_t window);
 // to the window.
 void ChooseFromSystemMenu(std::uintptr_t window, unsigned id);
 
+// From now on, counts the calls that module (a DLL of this process, "qwindows.dll") makes to
+// Direct3DCreate9, the start of a probe of the graphics card: its import of the function is
+// redirected through a counter. False when the module imports no such function.
+bool CountDirect3DCreate9Calls(const char* module);
+int Direct3DCreate9Calls();
+
 } // namespace talvane::test::native

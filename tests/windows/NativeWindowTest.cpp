@@ -58,6 +58,20 @@ protected:
     }
 };
 
+// Placing its first top-level Qt::Window, Qt's windows platform asks the graphics card which
+// screen suits OpenGL, through Direct3D 9: under Wine that loads a whole software renderer,
+// some 85 MB more at start-up. Dialogs are placed without asking. First in the program, before
+// any other window could have had the question asked and its answer kept.
+TEST_F(NativeWindowTest, NoWindowProbesTheGraphicsCard)
+{
+    ASSERT_TRUE(native::CountDirect3DCreate9Calls("qwindows.dll"));
+    CSolverDlg main;
+    runModal(main, [] {});
+    const std::unique_ptr<CDialog> calculator = calculators().front().make();
+    runModal(*calculator, [&] { pressKey(*calculator, Qt::Key_R, Qt::ControlModifier); });
+    EXPECT_EQ(native::Direct3DCreate9Calls(), 0);
+}
+
 class NativeFrameTest : public NativeWindowTest, public ::testing::WithParamInterface<FrameCase>
 {};
 

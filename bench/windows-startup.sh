@@ -6,8 +6,8 @@
 #
 #   bench/windows-startup.sh [runs]
 #
-# Build first with scripts/windows.sh (build/windows). Prints each run and the medians, and the
-# program's median over the floor's.
+# Build first with scripts/windows.sh (build/windows); needs xdotool. Prints each run, the
+# medians, and the program's medians over the floor's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD

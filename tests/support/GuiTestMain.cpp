@@ -14,6 +14,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    AfxPrepareToolkitPlatform();
     // The toolkit wants a private runtime folder; without one, make one of our own rather than
     // share a predictable path in /tmp.
     QTemporaryDir runtimeDir;

@@ -7,7 +7,7 @@
 #include "res/resource.h"
 
 CWorkingView::CWorkingView(CDialog& dlg, const Exercise& exercise)
-    : m_dlg(dlg), m_exercise(exercise)
+    : m_dlg(dlg), m_pExercise(&exercise)
 {
     m_dlg.AddWatcher(this);
 }
@@ -21,14 +21,14 @@ std::string CWorkingView::GetWorkingText() const
 {
     if (!m_bAnswered || !HasResults())
         return std::string(kWorkingHint) + "\n";
-    return JoinLines(WorkingLines(m_exercise, m_typed, m_working));
+    return JoinLines(WorkingLines(*m_pExercise, m_typed, m_working));
 }
 
 std::string CWorkingView::GetAnswerText() const
 {
     if (!m_bAnswered || !HasResults())
         return {};
-    return JoinLines(AnswerLines(m_exercise, m_typed, m_working));
+    return JoinLines(AnswerLines(*m_pExercise, m_typed, m_working));
 }
 
 BOOL CWorkingView::OnWatchedMessage(CWnd*, UINT message, WPARAM wParam, LPARAM lParam)
@@ -61,17 +61,25 @@ void CWorkingView::OnMessageHandled(CWnd* pWnd, UINT message, WPARAM wParam, LPA
         m_window.SetText(GetWorkingText().c_str());
         return;
     }
-    // "Ответ" as its handler has just run it; a click the lock-out dropped has not run.
+    // "Ответ" as its handler has just run it (through Solve); a click the lock-out dropped
+    // has not run.
     if (message == WM_COMMAND && lParam != 0 && LOWORD(wParam) == IDC_ANSWER &&
         HIWORD(wParam) == BN_CLICKED && AfxGetLockoutWindow() != pWnd)
         OnAnswered();
 }
 
-void CWorkingView::OnAnswered()
+const Working& CWorkingView::Solve()
 {
     m_typed = ReadOperands();
-    SolveTyped(m_exercise, m_typed, m_working);
+    SolveTyped(*m_pExercise, m_typed, m_working);
     m_bAnswered = true;
+    return m_working;
+}
+
+// Once the handler has put the results into their members: whether there are any decides
+// what the window says.
+void CWorkingView::OnAnswered()
+{
     m_window.SetText(GetWorkingText().c_str());
 }
 

@@ -28,6 +28,14 @@ public:
     std::string GetAnswerText() const;
     const CWorkingWindow& GetWindow() const { return m_window; }
 
+    // The calculator's one computation of an answer: its exercise solved once on the operands
+    // as its members now hold them, in the exercise's typing order. OnAnswer shows what this
+    // gives, and the working explains the same values.
+    const Working& Solve();
+    // For a test: another description of the same exercise to solve with, one that counts or
+    // watches its calls.
+    void UseExercise(const Exercise& exercise) { m_pExercise = &exercise; }
+
     BOOL OnWatchedMessage(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnMessageHandled(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -44,7 +52,7 @@ private:
     void CopyAnswer();
 
     CDialog& m_dlg;
-    const Exercise& m_exercise;
+    const Exercise* m_pExercise;
     CWorkingWindow m_window;
     bool m_bAnswered = false;
     std::vector<TypedOperand> m_typed;

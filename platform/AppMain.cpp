@@ -3,11 +3,14 @@
 
 #include "platform/Resources.h"
 #include "platform/StandardOutput.h"
+#include "platform/StartUp.h"
 #include "platform/Toolkit.h"
 #include "platform/WinApp.h"
 
 #include <QApplication>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -23,10 +26,17 @@ const char* ProgramVersion()
 }
 
 // Writes an answer to --version or --help where standard output goes (on Windows, the console
-// the program was started from). An answer that did not arrive is no success: status 1.
-int WriteAnswer(const std::string& text)
+// the program was started from). A text that did not arrive (a full disk, a closed pipe) is no
+// success: the terminal is told what was lost and why, and the exit status is 1.
+int WriteAnswer(const std::string& text, const char* what)
 {
-    return WriteStandardOutput(text) ? 0 : 1;
+    errno = 0;
+    if (WriteStandardOutput(text))
+        return 0;
+    const int error = errno;
+    std::fprintf(stderr, "Talvane: cannot write %s: %s\n", what,
+                 error ? std::strerror(error) : "write error");
+    return 1;
 }
 
 // --version and --help answer on the terminal and end the program before any window or display
@@ -36,7 +46,7 @@ std::optional<int> AnswerInformationOption(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0)
-            return WriteAnswer(std::string("Talvane ") + ProgramVersion() + "\n");
+            return WriteAnswer(std::string("Talvane ") + ProgramVersion() + "\n", "the version");
         if (std::strcmp(argv[i], "--help") == 0) {
             return WriteAnswer(
                 "Использование: Talvane [--help | --version]\n"
@@ -46,7 +56,8 @@ std::optional<int> AnswerInformationOption(int argc, char** argv)
                 "неизвестными. Без аргументов открывает главное окно.\n"
                 "\n"
                 "  --help     показать эту справку и выйти\n"
-                "  --version  показать версию программы и выйти\n");
+                "  --version  показать версию программы и выйти\n",
+                "the help");
         }
     }
     return std::nullopt;
@@ -77,7 +88,10 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = AnswerInformationOption(argc, argv))
         return *status;
     const bool choseXWayland = PreferXWayland();
+    AfxKeepOffAutolaunchedSessionBus();
+    std::optional<CPlatformStartGuard> platformStart(std::in_place, argc, argv);
     QApplication application(argc, argv);
+    platformStart.reset();
     // The choice was for this program only: what it starts (the browser F1 opens the guide in)
     // picks its own platform.
     if (choseXWayland)

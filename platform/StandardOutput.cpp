@@ -1,11 +1,11 @@
 #include "platform/StandardOutput.h"
 
-#include <cerrno>
 #include <cstdio>
 
 #ifdef _WIN32
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include <windows.h>
@@ -116,13 +116,8 @@ bool WriteStandardOutput(std::string_view text)
 
 bool WriteStandardOutput(std::string_view text)
 {
-    errno = 0;
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    const bool flushed = std::fflush(stdout) == 0;
-    if (!(written && flushed) && errno == 0) {
-        errno = EIO;
-    }
-    return written && flushed;
+    return std::fflush(stdout) == 0 && written;
 }
 
 #endif

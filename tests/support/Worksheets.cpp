@@ -46,7 +46,11 @@ std::vector<Exercise> ReadWorksheet(const Worksheet& sheet, std::string& error)
             for (std::string_view field : SplitOn(line.substr(3), "\t")) {
                 const std::size_t equals = field.find(" =");
                 if (equals == std::string_view::npos) {
-                    fail(number, "\"" + std::string(field) + "\" is no \"NAME = TEXT\"");
+                    // Appended piece by piece: GCC 12 takes "\"" + field for an overlapping copy.
+                    std::string message = "\"";
+                    message += field;
+                    message += "\" is no \"NAME = TEXT\"";
+                    fail(number, message);
                     continue;
                 }
                 std::string_view value = field.substr(equals + 2);

@@ -52,9 +52,11 @@ struct Answer
     std::string text;
 };
 
-// In a console of this test's own, the program started as a console starts a window program:
-// with no console of its own and no standard handles. What the console then shows, row by row.
-Answer InAConsole(const std::string& option)
+// In a console of this test's own, the program started with the creation flags given:
+// DETACHED_PROCESS as a console starts a window program, with no console of its own and no
+// standard handles; 0 hands it the console's handles (as Wine does for any program a console
+// program starts). What the console then shows, row by row.
+Answer InAConsole(const std::string& option, DWORD flags)
 {
     const HANDLE savedOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
     const HANDLE savedError = ::GetStdHandle(STD_ERROR_HANDLE);
@@ -67,7 +69,7 @@ Answer InAConsole(const std::string& option)
     }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    answer.status = Run(option, DETACHED_PROCESS, startup, FALSE);
+    answer.status = Run(option, flags, startup, FALSE);
     const HANDLE console =
         ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                       nullptr, OPEN_EXISTING, 0, nullptr);
@@ -175,13 +177,15 @@ TEST(ConsoleOutput, RedirectedAnswersAreTheirUtf8Bytes)
 // code page.
 TEST(ConsoleOutput, AnswersAppearInTheConsoleTheProgramWasStartedFrom)
 {
-    for (const std::string option : {"--version", "--help"}) {
-        SCOPED_TRACE(option);
-        const Answer shown = InAConsole(option);
-        EXPECT_EQ(shown.status, 0u);
-        EXPECT_EQ(shown.text, IntoAFile(option).text);
-        EXPECT_TRUE(shown.text.starts_with(option == "--help" ? kHelpStart : kVersion))
-            << shown.text;
+    for (const DWORD flags : {DWORD{DETACHED_PROCESS}, DWORD{0}}) {
+        for (const std::string option : {"--version", "--help"}) {
+            SCOPED_TRACE(option + (flags ? " detached" : " with the console's handles"));
+            const Answer shown = InAConsole(option, flags);
+            EXPECT_EQ(shown.status, 0u);
+            EXPECT_EQ(shown.text, IntoAFile(option).text);
+            EXPECT_TRUE(shown.text.starts_with(option == "--help" ? kHelpStart : kVersion))
+                << shown.text;
+        }
     }
 }
 

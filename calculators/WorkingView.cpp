@@ -21,7 +21,10 @@ std::string CWorkingView::GetWorkingText() const
 {
     if (!m_bAnswered || !HasResults())
         return std::string(kWorkingHint) + "\n";
-    return JoinLines(WorkingLines(*m_pExercise, m_typed, m_working));
+    std::vector<std::string> lines = WorkingLines(*m_pExercise, m_typed, m_working);
+    if (m_graph.drawn)
+        lines.push_back("График: " + m_graph.sentence + ".");
+    return JoinLines(lines);
 }
 
 std::string CWorkingView::GetAnswerText() const
@@ -59,6 +62,7 @@ void CWorkingView::OnMessageHandled(CWnd* pWnd, UINT message, WPARAM wParam, LPA
         AddAccelerator(&m_dlg, "Ctrl+Shift+C", ID_COPY_ANSWER);
         // The window of an earlier opening went with its calculator's; its text stays.
         m_window.SetText(GetWorkingText().c_str());
+        ShowGraph();
         return;
     }
     // "Ответ" as its handler has just run it (through Solve); a click the lock-out dropped
@@ -73,6 +77,8 @@ const Working& CWorkingView::Solve()
     m_typed = ReadOperands();
     SolveTyped(*m_pExercise, m_typed, m_working);
     m_bAnswered = true;
+    // The picture is drawn from the same working, not from a second computation.
+    m_graph = BuildGraph(*m_pExercise, SignedOperands(m_typed), m_working);
     return m_working;
 }
 
@@ -81,6 +87,37 @@ const Working& CWorkingView::Solve()
 void CWorkingView::OnAnswered()
 {
     m_window.SetText(GetWorkingText().c_str());
+    ShowGraph();
+}
+
+// The picture goes with the working: none while the window only says what to do.
+void CWorkingView::ShowGraph()
+{
+    CPlot plot;
+    if (m_bAnswered && HasResults() && m_graph.drawn) {
+        const Graph& g = m_graph;
+        plot.drawn = true;
+        plot.xMin = g.xMin;
+        plot.xMax = g.xMax;
+        plot.yMin = g.yMin;
+        plot.yMax = g.yMax;
+        for (const GraphTick& tick : g.xTicks)
+            plot.xTicks.push_back({tick.value, tick.label});
+        for (const GraphTick& tick : g.yTicks)
+            plot.yTicks.push_back({tick.value, tick.label});
+        for (const auto& piece : g.pieces) {
+            std::vector<CPlotPoint>& points = plot.pieces.emplace_back();
+            points.reserve(piece.size());
+            for (const GraphPoint& p : piece)
+                points.push_back({p.x, p.y});
+        }
+        for (const GraphMark& mark : g.marks)
+            plot.marks.push_back({mark.x, mark.y, mark.label, mark.onAxis});
+        plot.dashedX = g.dashedX;
+        plot.notes = g.notes;
+        plot.description = g.sentence;
+    }
+    m_window.SetPlot(plot);
 }
 
 void CWorkingView::OpenWindow()
@@ -89,6 +126,7 @@ void CWorkingView::OpenWindow()
     m_dlg.GetWindowText(caption);
     const std::string title = "Ход решения — " + caption.Str();
     m_window.SetText(GetWorkingText().c_str());
+    ShowGraph();
     m_window.Show(&m_dlg, title.c_str());
 }
 

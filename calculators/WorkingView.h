@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/Exercise.h"
+#include "calculators/Graph.h"
 #include "calculators/WorkingText.h"
 #include "forms/Operands.h"
 #include "platform/Dialog.h"
@@ -26,6 +27,8 @@ public:
     std::string GetWorkingText() const;
     // The exercise and its results as the clipboard gets them; empty before the first answer.
     std::string GetAnswerText() const;
+    // The picture of the last answer; not drawn before one, and for the systems.
+    const Graph& GetGraph() const { return m_graph; }
     const CWorkingWindow& GetWindow() const { return m_window; }
 
     // The calculator's one computation of an answer: its exercise solved once on the operands
@@ -50,6 +53,7 @@ private:
     void OnAnswered();
     void OpenWindow();
     void CopyAnswer();
+    void ShowGraph();
 
     CDialog& m_dlg;
     const Exercise* m_pExercise;
@@ -57,6 +61,7 @@ private:
     bool m_bAnswered = false;
     std::vector<TypedOperand> m_typed;
     Working m_working;
+    Graph m_graph;
 };
 
 template<class Dlg>

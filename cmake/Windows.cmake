@@ -1,6 +1,22 @@
 # Building for Windows on Linux: what is built runs under Wine, as ctest's emulator, in a private
 # Wine prefix of the build tree; GoogleTest is built from Debian's sources for the target. Included
 # once Qt has been found and before any target is defined.
+# The faces the dialogs are drawn in, which the program brings in its fonts folder: the classic
+# bitmap face with Cyrillic (Wine's, from fonts-wine) and its scalable stand-in for screens that
+# scale (fonts-linuxlibertine); platform/DialogFont.cpp loads them. Each program that shows a
+# dialog, the tests' included, has them beside it (talvane_fonts_beside).
+find_file(TALVANE_CLASSIC_FACE ms_sans_serif.ttf PATHS /usr/share/wine/fonts
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_file(TALVANE_STAND_IN_FACE LinBiolinum_R.otf PATHS /usr/share/fonts/opentype/linux-libertine
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(TALVANE_WINDOWS_FONTS ${TALVANE_CLASSIC_FACE} ${TALVANE_STAND_IN_FACE})
+function(talvane_fonts_beside dir)
+  foreach(font IN LISTS TALVANE_WINDOWS_FONTS)
+    cmake_path(GET font FILENAME name)
+    configure_file(${font} ${dir}/fonts/${name} COPYONLY)
+  endforeach()
+endfunction()
+
 if(NOT CMAKE_CROSSCOMPILING)
   return()
 endif()
@@ -11,13 +27,20 @@ set(TALVANE_WINE_PREFIX_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/wine-prefix.sh)
 set(TALVANE_WINE_FONTCONFIG ${PROJECT_SOURCE_DIR}/cmake/wine-fonts.conf)
 
 # The folders of the DLLs the programs load, as Wine's drive Z: shows the build machine's root:
-# Qt's, and the compiler's C++ runtime, libgcc and winpthreads.
+# Qt's, GMP's and MPFR's, and the compiler's C++ runtime, libgcc and winpthreads.
 set(dll_dirs)
 if(TARGET Qt6::Core)
   get_target_property(qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
   cmake_path(GET qt_core PARENT_PATH qt_bin)
   list(APPEND dll_dirs ${qt_bin})
 endif()
+foreach(library GMP::gmp GMP::gmpxx MPFR::mpfr)
+  if(TARGET ${library})
+    get_target_property(dll ${library} IMPORTED_LOCATION)
+    cmake_path(GET dll PARENT_PATH dir)
+    list(APPEND dll_dirs ${dir})
+  endif()
+endforeach()
 set(TALVANE_MINGW_RUNTIME_DLLS)
 foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}

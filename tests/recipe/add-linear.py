@@ -9,6 +9,7 @@ An anchor that is no longer where it was fails with the file and the anchor: the
 script, needs bringing up to date with the shared file.
 """
 import pathlib
+import re
 import shutil
 import sys
 
@@ -41,8 +42,10 @@ for source in sorted(kit.rglob("*")):
 
 # The seven shared files of the program.
 insert("res/resource.h", "constexpr UINT IDD_SYSTEM4 = 136;\n", "constexpr UINT IDD_LINEAR = 137;\n")
-# The next free command number, after the About box's and the working window's.
-insert("res/resource.h", "constexpr UINT ID_COPY_ANSWER = 32778;\n", "constexpr UINT ID_LINEAR = 32779;\n")
+# The next free command number, after the About box's, the working window's and any other's.
+commands = [int(n) for n in re.findall(r"^constexpr UINT ID_\w+ = (\d+);", (tree / "res/resource.h").read_text(encoding="utf-8"), re.M)]
+insert("res/resource.h", "constexpr UINT ID_COPY_ANSWER = 32778;\n",
+       f"constexpr UINT ID_LINEAR = {max(commands) + 1};\n")
 insert("res/MainMenu.cpp", '    {"Квадратное",           ID_QUADRATIC, MF_STRING, {}},\n',
        '    {"Линейное",             ID_LINEAR,    MF_STRING, {}},\n')
 insert("res/ResourceTable.cpp", "extern const DialogTemplate kSystem4Template;\n",

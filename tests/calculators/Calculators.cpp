@@ -77,6 +77,11 @@ const std::vector<Calculator>& calculators()
                    std::begin(kCalculators);
         };
         std::ranges::stable_sort(made, {}, place);
+        // A test program built without the rows would walk no calculator and pass.
+        if (made.empty()) {
+            ADD_FAILURE() << "no calculator's test row is linked into this test program: add "
+                             "${talvane_calculator_rows} to its sources (tests/CMakeLists.txt)";
+        }
         return made;
     }();
     return all;

@@ -1,5 +1,6 @@
 #include "platform/Wnd.h"
 
+#include "platform/Announcement.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogWindow.h"
 #include "platform/Gdi.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -49,6 +51,68 @@ protected:
 
 private:
     std::function<void()> m_end;
+};
+
+// A field's accessible name with the sign of its pair: its own name, then the minus text while
+// "--" is checked. It lives on the field, so it needs nothing of the framework's objects, which
+// may go before the widgets do.
+class SignedName : public QObject
+{
+public:
+    SignedName(QWidget* field, QAbstractButton* plus, QAbstractButton* minus, QString plusText,
+               QString minusText)
+        : QObject(field), m_field(field), m_plus(plus), m_minus(minus),
+          m_plusText(std::move(plusText)), m_minusText(std::move(minusText))
+    {
+        m_name = field->accessibleName();
+        // A pair checks one button before it releases the other: the button just checked is
+        // the new sign.
+        connect(plus, &QAbstractButton::toggled, this,
+                [this](bool checked) { changed(checked, m_plusText); });
+        connect(minus, &QAbstractButton::toggled, this,
+                [this](bool checked) { changed(checked, m_minusText); });
+        apply();
+    }
+
+    static SignedName* of(QWidget* field)
+    {
+        for (QObject* child : field->children()) {
+            if (auto* found = dynamic_cast<SignedName*>(child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void setName(const QString& name)
+    {
+        m_name = name;
+        apply();
+    }
+
+private:
+    void apply()
+    {
+        const QString name = m_minus && m_minus->isChecked() ? m_name + m_minusText : m_name;
+        if (m_field->accessibleName() != name)
+            m_field->setAccessibleName(name);
+    }
+
+    // Said at once where the user is at the number or at its pair; a write elsewhere stays
+    // silent.
+    void changed(bool checked, const QString& sign)
+    {
+        apply();
+        const QWidget* focus = m_field->window()->focusWidget();
+        if (checked && (focus == m_field || focus == m_plus || focus == m_minus))
+            talvane::announce(m_field->window(), m_name + sign);
+    }
+
+    QWidget* m_field;
+    QPointer<QAbstractButton> m_plus;
+    QPointer<QAbstractButton> m_minus;
+    QString m_plusText;
+    QString m_minusText;
+    QString m_name;
 };
 
 } // namespace
@@ -163,7 +227,9 @@ void CWnd::SetAccessibleText(const char* lpszName, const char* lpszDescription)
     // Set only when it changes: every write passes here, and each change is an event for
     // assistive technology.
     const QString name = QString::fromUtf8(lpszName ? lpszName : "");
-    if (m_pWidget->accessibleName() != name)
+    if (SignedName* signedName = SignedName::of(m_pWidget))
+        signedName->setName(name);
+    else if (m_pWidget->accessibleName() != name)
         m_pWidget->setAccessibleName(name);
     m_strDescription = lpszDescription;
     ApplyAccessibleDescription();
@@ -171,6 +237,9 @@ void CWnd::SetAccessibleText(const char* lpszName, const char* lpszDescription)
 
 void CWnd::AnnounceAtFocus(const char* lpszText)
 {
+    // Said at once, and kept in front of the focused control's description for when the focus
+    // comes back to it.
+    talvane::announce(m_pWidget, QString::fromUtf8(lpszText ? lpszText : ""));
     QWidget* focus = m_pWidget ? m_pWidget->focusWidget() : nullptr;
     const auto found = std::find_if(m_controls.begin(), m_controls.end(),
                                     [focus](const auto& c) { return c->m_pWidget == focus; });
@@ -187,6 +256,16 @@ void CWnd::AnnounceAtFocus(const char* lpszText)
         control->m_strAnnouncement.Empty();
         control->ApplyAccessibleDescription();
     });
+}
+
+void CWnd::SetSignPair(CWnd* pPlus, CWnd* pMinus, const char* lpszPlus, const char* lpszMinus)
+{
+    auto* plus = pPlus ? qobject_cast<QAbstractButton*>(pPlus->m_pWidget) : nullptr;
+    auto* minus = pMinus ? qobject_cast<QAbstractButton*>(pMinus->m_pWidget) : nullptr;
+    if (!m_pWidget || !plus || !minus || SignedName::of(m_pWidget))
+        return;
+    new SignedName(m_pWidget, plus, minus, QString::fromUtf8(lpszPlus ? lpszPlus : ""),
+                   QString::fromUtf8(lpszMinus ? lpszMinus : ""));
 }
 
 void CWnd::ApplyAccessibleDescription()

@@ -20,7 +20,8 @@ packages=(
   clang libclang-rt-14-dev llvm  # the fuzz targets: clang, its libFuzzer runtime, the symboliser
   weston xwayland xdotool qt6-wayland  # the Wayland smoke test
   qt6-base-private-dev       # the widget tests switch accessibility on, as a screen reader does
-  dbus dbus-bin at-spi2-core python3-pyatspi  # the AT-SPI test: its own session and AT-SPI buses
+  dbus dbus-bin at-spi2-core python3-pyatspi  # the AT-SPI tests: their own session and AT-SPI buses
+  orca                       # the screen reader itself, its speech written to its debug log
   xvfb openbox x11-apps      # a virtual screen (AT-SPI, menu keys) and a real window manager
   "$@"
 )

@@ -218,6 +218,14 @@ std::vector<std::string> AnswerLines(const Exercise& exercise, std::span<const T
     return lines;
 }
 
+std::string WithAsciiMinus(std::string text)
+{
+    for (std::size_t at = text.find(kMinus); at != std::string::npos;
+         at = text.find(kMinus, at + 1))
+        text.replace(at, kMinus.size(), "-");
+    return text;
+}
+
 std::string JoinLines(std::span<const std::string> lines)
 {
     std::string text;

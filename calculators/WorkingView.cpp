@@ -86,7 +86,7 @@ void CWorkingView::OpenWindow()
 
 void CWorkingView::CopyAnswer()
 {
-    const std::string text = GetAnswerText();
+    const std::string text = WithAsciiMinus(GetAnswerText());
     if (!text.empty())
         SetClipboardText(text.c_str());
 }

@@ -104,8 +104,12 @@ void CWorkingWindow::Create(QWidget* owner)
     copy->setAccessibleDescription(QStringLiteral("Весь ход решения в буфер обмена"));
     copy->setAutoDefault(false);
     copy->setMinimumSize(x(kButtonWidth), y(kButtonHeight));
-    QObject::connect(copy, &QPushButton::clicked, window,
-                     [this] { SetClipboardText(m_strText.GetString()); });
+    // The window shows "−" for reading; the copy has the ASCII "-" the fields write, so that
+    // its numbers paste as numbers.
+    QObject::connect(copy, &QPushButton::clicked, window, [this] {
+        const QString plain = QString::fromUtf8(m_strText.GetString()).replace(QChar(0x2212), u'-');
+        SetClipboardText(plain.toUtf8().constData());
+    });
 
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(x(kMargin), y(kMargin), x(kMargin), y(kMargin));

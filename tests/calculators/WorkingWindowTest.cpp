@@ -227,7 +227,7 @@ TEST_F(QuadraticWorkingTest, CtrlShiftCCopiesTheAnswerAndTheButtonTheWholeWorkin
         QLineEdit* a = edit(m_dlg, IDC_A);
         a->setFocus();
         pressKey(m_dlg, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(clipboard->text(), "Уравнение: 1·x² − 3·x + 2 = 0\nX1 = 2\nX2 = 1\n");
+        EXPECT_EQ(clipboard->text(), "Уравнение: 1·x² - 3·x + 2 = 0\nX1 = 2\nX2 = 1\n");
         EXPECT_EQ(a->text(), "1") << "the field never sees the keys";
 
         answer({"1", "2", "5"});
@@ -239,13 +239,68 @@ TEST_F(QuadraticWorkingTest, CtrlShiftCCopiesTheAnswerAndTheButtonTheWholeWorkin
         ASSERT_NE(window, nullptr);
         click(window->findChild<QPushButton*>());
         EXPECT_EQ(clipboard->text(), "Уравнение: 1·x² + 2·x + 5 = 0\n"
-                                     "D = B² − 4·A·C = 2² − 4·1·5 = −16\n"
+                                     "D = B² - 4·A·C = 2² - 4·1·5 = -16\n"
                                      "Дискриминант меньше нуля!\n"
-                                     "X1,2 = −B/(2·A) ± i·√(−D)/(2·A) = −1 ± 2·i\n");
+                                     "X1,2 = -B/(2·A) ± i·√(-D)/(2·A) = -1 ± 2·i\n");
+        // The window itself keeps the typographic minus for reading.
+        EXPECT_TRUE(workingText(m_dlg).contains(QChar(0x2212)));
         // The dialog's fields keep the message.
         EXPECT_EQ(edit(m_dlg, IDC_X1)->text(), "Дискриминант меньше нуля!");
     });
     EXPECT_TRUE(m_boxes.texts().empty());
+}
+
+// What Ctrl+Shift+C copies is data: each result line's value is the result field's text exactly
+// and reads back as the number it shows, a negative one included.
+TEST(CopiedAnswerTest, EachResultPastesBackAsTheNumberItsFieldShows)
+{
+    // A root is never negative; every other case has a negative result.
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"quadratic", {"1", "1", "-1"}},
+        {"power", {"-3", "3"}},
+        {"root", {"0.125", "-3"}},
+        {"system3", {"1", "0", "0", "-1", "0", "1", "0", "2", "0", "0", "1", "-3"}},
+        {"system4", {"-2", "0", "0", "0", "1", "0", "1", "0", "0", "-2",
+                     "0",  "0", "1", "0", "3", "0", "0", "0", "1", "-4"}},
+    };
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const auto& [name, operands] : cases) {
+        SCOPED_TRACE(name);
+        const Calculator& c = calculatorNamed(name);
+        const std::unique_ptr<CDialog> dlg = c.make();
+        setSignsToPlus(c, *dlg);
+        MessageBoxLog boxes;
+        runModal(*dlg, [&] {
+            typeExercise(c, *dlg, operands);
+            click(button(*dlg, IDC_ANSWER));
+            clipboard->clear();
+            pressKey(*dlg, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            const QStringList lines = clipboard->text().split('\n', Qt::SkipEmptyParts);
+            int negatives = 0;
+            for (const ResultView& result : c.results) {
+                const QString shown = edit(*dlg, result.field)->text();
+                // The working calls the determinant D, as its formulas do.
+                const QString prefix =
+                    QString::fromStdString(result.name == "Det" ? "D" : result.name) + " = ";
+                const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+                    return l.startsWith(prefix);
+                });
+                ASSERT_NE(line, lines.end()) << result.name << " is not on the clipboard";
+                const QString value = line->mid(prefix.size());
+                EXPECT_EQ(value, shown) << result.name;
+                bool isNumber = false;
+                const double number = value.toDouble(&isNumber);
+                EXPECT_TRUE(isNumber) << value.toStdString();
+                EXPECT_EQ(number, shown.toDouble()) << result.name;
+                negatives += number < 0;
+            }
+            if (name != "root") {
+                EXPECT_GT(negatives, 0) << "the case has a negative result";
+            }
+            EXPECT_FALSE(clipboard->text().contains(QChar(0x2212)));
+        });
+        EXPECT_TRUE(boxes.texts().empty());
+    }
 }
 
 TEST_F(QuadraticWorkingTest, AfterOKTheWorkingOfTheClearedAnswerIsGone)

@@ -479,13 +479,14 @@ CMenu* CWnd::GetSystemMenu(BOOL)
     if (!m_pWidget || !m_pWidget->isWindow() || !(m_dwStyle & WS_SYSMENU))
         return nullptr;
     if (!m_pSystemMenu) {
-        // The window manager's own commands, as the stand-in offers them.
+        // The window manager's own commands, as the stand-in offers them, in the words of a
+        // Russian desktop like every other text of the program.
         m_pSystemMenu = std::make_unique<CMenu>();
-        m_pSystemMenu->AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
-        m_pSystemMenu->AppendMenu(MF_STRING, SC_MOVE, "&Move");
+        m_pSystemMenu->AppendMenu(MF_STRING, SC_RESTORE, "&Восстановить");
+        m_pSystemMenu->AppendMenu(MF_STRING, SC_MOVE, "&Переместить");
         if (m_dwStyle & WS_MINIMIZEBOX)
-            m_pSystemMenu->AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
-        m_pSystemMenu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+            m_pSystemMenu->AppendMenu(MF_STRING, SC_MINIMIZE, "С&вернуть");
+        m_pSystemMenu->AppendMenu(MF_STRING, SC_CLOSE, "&Закрыть\tAlt+F4");
     }
     return m_pSystemMenu.get();
 }

@@ -308,7 +308,19 @@ TEST_F(SolverAppTest, SystemMenuStandInOffersTheAboutItem)
         CMenu* menu = MainWindow()->GetSystemMenu(FALSE);
         ASSERT_NE(menu, nullptr);
         const std::vector<CMenu::Item>& items = menu->GetItems();
-        ASSERT_GE(items.size(), 2u);
+        // The window manager's commands as a Russian desktop words them; the program's own
+        // item keeps its text.
+        const std::pair<UINT, const char*> standard[] = {
+            {SC_RESTORE, "&Восстановить"},
+            {SC_MOVE, "&Переместить"},
+            {SC_MINIMIZE, "С&вернуть"},
+            {SC_CLOSE, "&Закрыть\tAlt+F4"},
+        };
+        ASSERT_EQ(items.size(), std::size(standard) + 2);
+        for (std::size_t i = 0; i < std::size(standard); ++i) {
+            EXPECT_EQ(items[i].nID, standard[i].first);
+            EXPECT_EQ(items[i].text, standard[i].second);
+        }
         EXPECT_EQ(items[items.size() - 2].nFlags, MF_SEPARATOR);
         EXPECT_EQ(items.back().nID, UINT{IDM_ABOUTBOX});
         EXPECT_EQ(items.back().text, "&About Talvane...");

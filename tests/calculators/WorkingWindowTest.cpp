@@ -184,9 +184,9 @@ TEST_F(QuadraticWorkingTest, TheSystemMenuItemOpensItThroughTheMenu)
         const std::vector<CMenu::Item>& items = menu->GetItems();
         ASSERT_EQ(items.size(), 5u);
         // The window manager's items stay first, as they were.
-        EXPECT_EQ(items[0].text, "&Restore");
-        EXPECT_EQ(items[1].text, "&Move");
-        EXPECT_EQ(items[2].text, "&Close\tAlt+F4");
+        EXPECT_EQ(items[0].text, "&Восстановить");
+        EXPECT_EQ(items[1].text, "&Переместить");
+        EXPECT_EQ(items[2].text, "&Закрыть\tAlt+F4");
         EXPECT_EQ(items[3].nFlags, MF_SEPARATOR);
         EXPECT_EQ(items[4].nID, UINT{IDM_WORKING});
         EXPECT_EQ(items[4].text, "Ход решения…\tCtrl+R");

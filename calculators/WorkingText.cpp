@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -81,19 +82,36 @@ std::string Substitute(std::string_view formula, const std::vector<Known>& known
     return out;
 }
 
+// The words a formula begins with in parentheses, which say what the value is ("(столбец x
+// заменён свободными членами) k1·(…)"), and the formula after them; words alone in place of a
+// formula are all words.
+std::pair<std::string_view, std::string_view> SplitDescription(std::string_view formula)
+{
+    if (formula.starts_with('(')) {
+        const std::size_t close = formula.find(") ");
+        if (close != std::string_view::npos && IsDescription(formula.substr(1, close - 1)))
+            return {formula.substr(1, close - 1), formula.substr(close + 2)};
+    }
+    if (IsDescription(formula))
+        return {formula, {}};
+    return {{}, formula};
+}
+
 std::string ValueLine(const WorkedValue& value, const std::vector<Known>& known)
 {
     std::string line(value.name);
-    if (IsDescription(value.formula)) {
+    const auto [words, formula] = SplitDescription(value.formula);
+    if (!words.empty()) {
         line += " (";
-        line += value.formula;
+        line += words;
         line += ')';
-    } else {
+    }
+    if (words.empty() || !formula.empty()) {
         // Without a formula the name may itself be one: "√D = √1", "1/N = 1/3".
-        const std::string_view expression = value.formula.empty() ? value.name : value.formula;
-        if (!value.formula.empty()) {
+        const std::string_view expression = formula.empty() ? value.name : formula;
+        if (!formula.empty()) {
             line += " = ";
-            line += value.formula;
+            line += formula;
         }
         const std::string numbers = Substitute(expression, known);
         if (numbers != expression) {

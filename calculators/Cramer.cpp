@@ -38,7 +38,7 @@ std::string Bars(const NameMatrix& m)
 // The determinant of a matrix of named cells expanded along its first row, in the order in
 // which the systems' arithmetic multiplies and adds, so that the numbers put in come to the
 // value shown. A 3×3 one is expanded down to its 2×2 minors, each in parentheses; a 4×4 one
-// shows its 3×3 minors unexpanded, so that its line stays readable.
+// shows its 3×3 minors unexpanded (and its line then gives the numbers alone, WorkingText).
 std::string Expansion(const NameMatrix& m)
 {
     if (m.size() == 1)

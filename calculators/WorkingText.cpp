@@ -82,6 +82,16 @@ std::string Substitute(std::string_view formula, const std::vector<Known>& known
     return out;
 }
 
+// How many characters a formula and its numbers may have together and still be written both.
+constexpr std::size_t kReadableLine = 240;
+
+std::size_t CodePoints(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 // The words a formula begins with in parentheses, which say what the value is ("(столбец x
 // заменён свободными членами) k1·(…)"), and the formula after them; words alone in place of a
 // formula are all words.
@@ -109,11 +119,14 @@ std::string ValueLine(const WorkedValue& value, const std::vector<Known>& known)
     if (words.empty() || !formula.empty()) {
         // Without a formula the name may itself be one: "√D = √1", "1/N = 1/3".
         const std::string_view expression = formula.empty() ? value.name : formula;
-        if (!formula.empty()) {
+        const std::string numbers = Substitute(expression, known);
+        // A formula with its numbers too long to read as one line (a 4×4 determinant's
+        // expansion) gives the numbers alone, which say the same with the operands put in.
+        const bool both = CodePoints(expression) + CodePoints(numbers) <= kReadableLine;
+        if (!formula.empty() && (both || numbers == expression)) {
             line += " = ";
             line += formula;
         }
-        const std::string numbers = Substitute(expression, known);
         if (numbers != expression) {
             line += " = ";
             line += numbers;

@@ -4,6 +4,7 @@
 
 #include "calculators/QuadraticDlg.h"
 #include "calculators/WorkingText.h"
+#include "platform/DialogFont.h"
 #include "platform/Menu.h"
 #include "res/resource.h"
 #include "tests/calculators/Calculators.h"
@@ -11,10 +12,13 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 
 namespace {
 
@@ -99,7 +103,7 @@ const WindowCase kWindowCases[] = {
      "5·x + 6·y + 7·z + 8·m = 2\n"
      "9·x + 10·y + 11·z + 12·m = 3\n"
      "13·x + 14·y + 15·z + 16·m = 4\n"
-     "D = a11·|a22 a23 a24; a32 a33 a34; a42 a43 a44| − a12·|a21 a23 a24; a31 a33 a34; a41 a43 a44| + a13·|a21 a22 a24; a31 a32 a34; a41 a42 a44| − a14·|a21 a22 a23; a31 a32 a33; a41 a42 a43| = 1·|6 7 8; 10 11 12; 14 15 16| − 2·|5 7 8; 9 11 12; 13 15 16| + 3·|5 6 8; 9 10 12; 13 14 16| − 4·|5 6 7; 9 10 11; 13 14 15| = 0\n"
+     "D = 1·|6 7 8; 10 11 12; 14 15 16| − 2·|5 7 8; 9 11 12; 13 15 16| + 3·|5 6 8; 9 10 12; 13 14 16| − 4·|5 6 7; 9 10 11; 13 14 15| = 0\n"
      "Определитель равен нулю!\n"
      "Правило Крамера неприменимо: при D = 0 у системы нет единственного решения."},
 };
@@ -131,7 +135,12 @@ TEST_P(WorkingWindowTest, CtrlROpensItAndEachAnswerRedrawsItAndItClosesWithItsCa
         pressKey(*dlg, Qt::Key_R, Qt::ControlModifier);
         opened = workingWindow(*dlg);
         ASSERT_NE(opened, nullptr);
-        EXPECT_EQ(opened->windowTitle(), "Ход решения — " + dlg->GetSafeWidget()->windowTitle());
+        EXPECT_EQ(opened->windowTitle(), "Ход решения");
+        // The calculator's name heads the window instead.
+        auto* heading = opened->findChild<QLabel*>();
+        ASSERT_NE(heading, nullptr);
+        EXPECT_TRUE(heading->isVisible());
+        EXPECT_EQ(heading->text(), dlg->GetSafeWidget()->windowTitle());
         EXPECT_EQ(workingText(*dlg), QString::fromUtf8(kWorkingHint));
 
         // Back in the calculator, the window follows what it answers.
@@ -302,6 +311,75 @@ TEST(CopiedAnswerTest, EachResultPastesBackAsTheNumberItsFieldShows)
         });
         EXPECT_TRUE(boxes.texts().empty());
     }
+}
+
+// The working window of every calculator, with its longest working, in either face: every
+// line shows without scrolling, and the window lies clear of the calculator, or at least of
+// its fields where the screen leaves no room beside, below or above it. The same test runs on
+// screens of 1024×768 to 1920×1080 at 100 % to 200 % (TALVANE_FIT_SCREEN names it).
+TEST(WorkingWindowFitTest, EveryLineShowsAndTheFieldsStayClear)
+{
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"quadratic", {"-9999999", "-9999999", "-9999999"}},
+        {"power", {"-8", "0.5"}},
+        {"root", {"0.5", "-0"}},
+        {"system3",
+         {"-999999", "0.1", "0.2", "-1", "0.4", "-999999", "0.6", "2", "0.7", "0.8", "-999999",
+          "3"}},
+        {"system4", {"2", "1", "-1", "1",  "-2.5", "1",  "-3", "2", "-1", "12.5",
+                     "3", "2", "1",  "-2", "1",    "-1", "1",  "4", "3",  "10.5"}},
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    SCOPED_TRACE(QString("screen %1×%2 at %3")
+                     .arg(screen.width())
+                     .arg(screen.height())
+                     .arg(QGuiApplication::primaryScreen()->devicePixelRatio())
+                     .toStdString());
+    for (const bool classic : {true, false}) {
+        AfxWithholdClassicDialogFace(!classic);
+        for (const auto& [name, operands] : cases) {
+            SCOPED_TRACE(name + (classic ? ", classic face" : ", stand-in face"));
+            const Calculator& c = calculatorNamed(name);
+            const std::unique_ptr<CDialog> dlg = c.make();
+            setSignsToPlus(c, *dlg);
+            MessageBoxLog boxes;
+            runModal(*dlg, [&] {
+                typeExercise(c, *dlg, operands);
+                click(button(*dlg, IDC_ANSWER));
+                pressKey(*dlg, Qt::Key_R, Qt::ControlModifier);
+                QWidget* window = workingWindow(*dlg);
+                ASSERT_NE(window, nullptr);
+                auto* text = window->findChild<QPlainTextEdit*>();
+                ASSERT_NE(text, nullptr);
+                EXPECT_TRUE(screen.contains(window->frameGeometry()))
+                    << "on the screen, not past its edge";
+                // As the user sees it: once the edit has laid itself out at its new size.
+                QCoreApplication::processEvents();
+                EXPECT_EQ(text->verticalScrollBar()->maximum(), 0)
+                    << "a line hidden below the window: " << text->document()->blockCount()
+                    << " lines in a window of " << window->height() << " pixels";
+                EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+                const QRect calculator = dlg->GetSafeWidget()->frameGeometry();
+                const QRect working = window->frameGeometry();
+                for (QLineEdit* field : dlg->GetSafeWidget()->findChildren<QLineEdit*>()) {
+                    const QRect at(field->mapToGlobal(QPoint(0, 0)), field->size());
+                    EXPECT_FALSE(working.intersects(at)) << "over a field";
+                }
+                // Over the calculator only where neither side, nor above, nor below it would
+                // hold the window.
+                const int beside = std::max(screen.right() - calculator.right(),
+                                            calculator.left() - screen.left());
+                const int aboveOrBelow = std::max(screen.bottom() - calculator.bottom(),
+                                                  calculator.top() - screen.top());
+                const bool room = beside >= working.width() || aboveOrBelow >= working.height();
+                if (room) {
+                    EXPECT_FALSE(working.intersects(calculator)) << "over the calculator";
+                }
+            });
+            EXPECT_TRUE(boxes.texts().empty());
+        }
+    }
+    AfxWithholdClassicDialogFace(false);
 }
 
 TEST_F(QuadraticWorkingTest, AfterOKTheWorkingOfTheClearedAnswerIsGone)

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +22,48 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
     }
+
+    int m_nSpoken = 0;
+};
+
+// Says the window's latest answer again when the user comes back to the window, once.
+class ReturnAnnouncer : public QObject
+{
+public:
+    explicit ReturnAnnouncer(QWidget* window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    void setText(const QString& text)
+    {
+        m_text = text;
+        // Left already (a message box is up): the return says it again.
+        m_state = m_window->isActiveWindow() ? State::Heard : State::Left;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowDeactivate && m_state == State::Heard)
+            m_state = State::Left;
+        else if (event->type() == QEvent::WindowActivate && m_state == State::Left) {
+            m_state = State::Done;
+            announce(m_window, m_text);
+        }
+        return false;
+    }
+
+private:
+    enum class State
+    {
+        Heard,
+        Left,
+        Done
+    };
+    QWidget* m_window;
+    QString m_text;
+    State m_state = State::Done;
 };
 
 QAccessibleInterface* notificationFactory(const QString&, QObject* object)
@@ -57,6 +100,28 @@ void announce(QWidget* window, const QString& text)
     widget->hide();
     widget->setAccessibleName(text);
     widget->show();
+    ++widget->m_nSpoken;
+}
+
+int announcementCount(const QWidget* window)
+{
+    const AnnouncementWidget* widget = window ? findAnnouncement(window) : nullptr;
+    return widget ? widget->m_nSpoken : 0;
+}
+
+void announceNowAndOnReturn(QWidget* window, const QString& text)
+{
+    if (!window || text.isEmpty() || !window->isVisible())
+        return;
+    ReturnAnnouncer* announcer = nullptr;
+    for (QObject* child : window->children()) {
+        if ((announcer = dynamic_cast<ReturnAnnouncer*>(child)))
+            break;
+    }
+    if (!announcer)
+        announcer = new ReturnAnnouncer(window);
+    announce(window, text);
+    announcer->setText(text);
 }
 
 QString lastAnnouncement(const QWidget* window)

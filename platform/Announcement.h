@@ -14,5 +14,12 @@ void announce(QWidget* window, const QString& text);
 
 // The text the window's notification last said, empty when it has said nothing.
 QString lastAnnouncement(const QWidget* window);
+// How many times the window's notification has spoken.
+int announcementCount(const QWidget* window);
+
+// Has a screen reader say text now, as announce() does, and once more the first time the window
+// becomes active again after it was left: a user back from a message box or another window
+// hears the latest answer again. Another call replaces the text.
+void announceNowAndOnReturn(QWidget* window, const QString& text);
 
 } // namespace talvane

@@ -237,9 +237,9 @@ void CWnd::SetAccessibleText(const char* lpszName, const char* lpszDescription)
 
 void CWnd::AnnounceAtFocus(const char* lpszText)
 {
-    // Said at once, and kept in front of the focused control's description for when the focus
-    // comes back to it.
-    talvane::announce(m_pWidget, QString::fromUtf8(lpszText ? lpszText : ""));
+    // Said at once and when the user comes back to the window, and kept in front of the
+    // focused control's description while the focus stays on it.
+    talvane::announceNowAndOnReturn(m_pWidget, QString::fromUtf8(lpszText ? lpszText : ""));
     QWidget* focus = m_pWidget ? m_pWidget->focusWidget() : nullptr;
     const auto found = std::find_if(m_controls.begin(), m_controls.end(),
                                     [focus](const auto& c) { return c->m_pWidget == focus; });

@@ -7,7 +7,7 @@
 #include "res/resource.h"
 
 CWorkingView::CWorkingView(CDialog& dlg, const Exercise& exercise)
-    : m_dlg(dlg), m_exercise(exercise)
+    : m_dlg(dlg), m_pExercise(&exercise)
 {
     m_dlg.AddWatcher(this);
 }
@@ -21,14 +21,17 @@ std::string CWorkingView::GetWorkingText() const
 {
     if (!m_bAnswered || !HasResults())
         return std::string(kWorkingHint) + "\n";
-    return JoinLines(WorkingLines(m_exercise, m_typed, m_working));
+    std::vector<std::string> lines = WorkingLines(*m_pExercise, m_typed, m_working);
+    if (m_graph.drawn)
+        lines.push_back("График: " + m_graph.sentence + ".");
+    return JoinLines(lines);
 }
 
 std::string CWorkingView::GetAnswerText() const
 {
     if (!m_bAnswered || !HasResults())
         return {};
-    return JoinLines(AnswerLines(m_exercise, m_typed, m_working));
+    return JoinLines(AnswerLines(*m_pExercise, m_typed, m_working));
 }
 
 BOOL CWorkingView::OnWatchedMessage(CWnd*, UINT message, WPARAM wParam, LPARAM lParam)
@@ -59,20 +62,62 @@ void CWorkingView::OnMessageHandled(CWnd* pWnd, UINT message, WPARAM wParam, LPA
         AddAccelerator(&m_dlg, "Ctrl+Shift+C", ID_COPY_ANSWER);
         // The window of an earlier opening went with its calculator's; its text stays.
         m_window.SetText(GetWorkingText().c_str());
+        ShowGraph();
         return;
     }
-    // "Ответ" as its handler has just run it; a click the lock-out dropped has not run.
+    // "Ответ" as its handler has just run it (through Solve); a click the lock-out dropped
+    // has not run.
     if (message == WM_COMMAND && lParam != 0 && LOWORD(wParam) == IDC_ANSWER &&
         HIWORD(wParam) == BN_CLICKED && AfxGetLockoutWindow() != pWnd)
         OnAnswered();
 }
 
-void CWorkingView::OnAnswered()
+const Working& CWorkingView::Solve()
 {
     m_typed = ReadOperands();
-    SolveTyped(m_exercise, m_typed, m_working);
+    SolveTyped(*m_pExercise, m_typed, m_working);
     m_bAnswered = true;
+    // The picture is drawn from the same working, not from a second computation.
+    m_graph = BuildGraph(*m_pExercise, SignedOperands(m_typed), m_working);
+    return m_working;
+}
+
+// Once the handler has put the results into their members: whether there are any decides
+// what the window says.
+void CWorkingView::OnAnswered()
+{
     m_window.SetText(GetWorkingText().c_str());
+    ShowGraph();
+}
+
+// The picture goes with the working: none while the window only says what to do.
+void CWorkingView::ShowGraph()
+{
+    CPlot plot;
+    if (m_bAnswered && HasResults() && m_graph.drawn) {
+        const Graph& g = m_graph;
+        plot.drawn = true;
+        plot.xMin = g.xMin;
+        plot.xMax = g.xMax;
+        plot.yMin = g.yMin;
+        plot.yMax = g.yMax;
+        for (const GraphTick& tick : g.xTicks)
+            plot.xTicks.push_back({tick.value, tick.label});
+        for (const GraphTick& tick : g.yTicks)
+            plot.yTicks.push_back({tick.value, tick.label});
+        for (const auto& piece : g.pieces) {
+            std::vector<CPlotPoint>& points = plot.pieces.emplace_back();
+            points.reserve(piece.size());
+            for (const GraphPoint& p : piece)
+                points.push_back({p.x, p.y});
+        }
+        for (const GraphMark& mark : g.marks)
+            plot.marks.push_back({mark.x, mark.y, mark.label, mark.onAxis});
+        plot.dashedX = g.dashedX;
+        plot.notes = g.notes;
+        plot.description = g.sentence;
+    }
+    m_window.SetPlot(plot);
 }
 
 void CWorkingView::OpenWindow()
@@ -81,6 +126,7 @@ void CWorkingView::OpenWindow()
     CString caption;
     m_dlg.GetWindowText(caption);
     m_window.SetText(GetWorkingText().c_str());
+    ShowGraph();
     m_window.Show(&m_dlg, "Ход решения", caption.GetString());
 }
 

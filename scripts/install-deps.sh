@@ -29,6 +29,7 @@ test_packages=(
   dbus dbus-bin at-spi2-core python3-pyatspi  # the AT-SPI tests: their own session and AT-SPI buses
   orca                       # the screen reader itself, its speech written to its debug log
   xvfb openbox x11-apps      # a virtual screen (AT-SPI, menu keys) and a real window manager
+  dbus-x11                   # dbus-launch: the check that the program starts no session bus on X
 )
 
 packages=("${run_packages[@]}")

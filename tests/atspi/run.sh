@@ -3,6 +3,7 @@
 # X screen, and a script of this folder driving the program through them.
 #
 #   tests/atspi/run.sh answer_spoken.py PROGRAM
+#   tests/atspi/run.sh graph_described.py PROGRAM
 #   tests/atspi/run.sh orca_speaks.py PROGRAM TALVANE-CLI     (with Orca on the same buses)
 #
 # scripts/install-deps.sh installs what it needs. Where something is missing it says what and

@@ -485,7 +485,10 @@ std::vector<double> GraphTickValues(double lo, double hi, int maxCount)
             break;
         }
     }
-    const double first = std::ceil(lo / step), last = std::floor(hi / step);
+    // A bound that is a whole number of steps may come out a hair off it, as the step and the
+    // quotient are each rounded (and the C library's pow differs from one platform to another):
+    // a millionth of a step is taken as on it.
+    const double first = std::ceil(lo / step - 1e-6), last = std::floor(hi / step + 1e-6);
     if (!std::isfinite(first) || !std::isfinite(last))
         return ticks;
     for (double i = first; i <= last && ticks.size() < static_cast<std::size_t>(maxCount); ++i) {

@@ -88,6 +88,7 @@ void Explain(std::span<const double> v, const Working& working, std::vector<std:
 constinit const Exercise kPowerExercise = {
     .name = "power",
     .title = "Возведение в степень",
+    .spoken = "возведение в степень",
     .operands = kOperands,
     .solve = Solve,
     .statement = Statement,

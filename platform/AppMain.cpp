@@ -85,15 +85,22 @@ int main(int argc, char** argv)
 {
     if (const std::optional<int> status = AnswerInformationOption(argc, argv))
         return *status;
+    const bool platformWasSet = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    const QByteArray platformAsSet = qgetenv("QT_QPA_PLATFORM");
     const bool choseXWayland = PreferXWayland();
+    const bool choseFontEngine = AfxPrepareToolkitPlatform();
     AfxKeepOffAutolaunchedSessionBus();
     std::optional<CPlatformStartGuard> platformStart(std::in_place, argc, argv);
     QApplication application(argc, argv);
     platformStart.reset();
     // The choice was for this program only: what it starts (the browser F1 opens the guide in)
     // picks its own platform.
-    if (choseXWayland)
-        qunsetenv("QT_QPA_PLATFORM");
+    if (choseXWayland || choseFontEngine) {
+        if (platformWasSet)
+            qputenv("QT_QPA_PLATFORM", platformAsSet);
+        else
+            qunsetenv("QT_QPA_PLATFORM");
+    }
     CWinApp* app = AfxGetApp();
     if (const ResourceTable* resources = AfxGetResourceTable())
         QApplication::setApplicationVersion(QString::fromUtf8(resources->version));

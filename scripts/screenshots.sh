@@ -35,8 +35,10 @@ trap cleanup EXIT
 start_xvfb "$work" || exit 1
 pids+=("$XVFB_PID")
 unset WAYLAND_DISPLAY
-# Settings of its own: the pictures show what a new user sees (the working's graph shown).
+# Settings and a journal of its own: the pictures show what a new user sees (the working's
+# graph shown), and the exercises solved for them stay out of the user's journal.
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work" LANG=C.UTF-8
+export XDG_DATA_HOME="$work/data"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1

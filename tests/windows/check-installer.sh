@@ -65,7 +65,8 @@ fail() {
 folder="$WINEPREFIX/drive_c/Program Files/Talvane"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Talvane.lnk"
 for file in Talvane.exe talvane-cli.exe guide.html LICENSE.txt Uninstall.exe Qt6Core.dll \
-  Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll imageformats/qico.dll translations/qtbase_ru.qm; do
+  Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll imageformats/qico.dll translations/qtbase_ru.qm \
+  fonts/ms_sans_serif.ttf fonts/LinBiolinum_R.otf; do
   [ -f "$folder/$file" ] || fail "not installed: $file"
 done
 [ -f "$shortcut" ] || fail "no Start-menu entry: $shortcut"
@@ -76,10 +77,9 @@ fi
 echo "Installed into $folder"
 
 if [ -f "$folder/Talvane.exe" ]; then
-  # The main window: its caption, and 196 x 9 dialog units of the classic face (the prefix's
-  # sserife.fon, base units 6 x 13) below the menu bar, 294 x 15 pixels. In Qt the menu bar is
-  # part of the client area: one line of text and its margins (18 pixels here, the Russian
-  # texts drawn in Tahoma, since the bitmap face has no Cyrillic).
+  # The main window: its caption, and 196 x 9 dialog units of the classic face (the program's
+  # own ms_sans_serif.ttf, base units 6 x 13) below the menu bar, 294 x 15 pixels. In Qt the
+  # menu bar is part of the client area: one line of text and its margins.
   (cd "$folder" && exec "$wine" 'C:\Program Files\Talvane\Talvane.exe') &
   program=$!
   if "$wine" "$probe" "Zorvik  Version 3.0" 294 30 40; then

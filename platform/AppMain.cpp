@@ -2,6 +2,7 @@
 // InitInstance. A FALSE result ends the program at once, with no message loop.
 
 #include "platform/Resources.h"
+#include "platform/StandardOutput.h"
 #include "platform/StartUp.h"
 #include "platform/Toolkit.h"
 #include "platform/WinApp.h"
@@ -24,12 +25,13 @@ const char* ProgramVersion()
     return resources && resources->version ? resources->version : "";
 }
 
-// Writes an answer to --version or --help. A text that did not arrive (a full disk, a closed
-// pipe) is no success: the terminal is told what was lost and why, and the exit status is 1.
+// Writes an answer to --version or --help where standard output goes (on Windows, the console
+// the program was started from). A text that did not arrive (a full disk, a closed pipe) is no
+// success: the terminal is told what was lost and why, and the exit status is 1.
 int WriteAnswer(const std::string& text, const char* what)
 {
     errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+    if (WriteStandardOutput(text))
         return 0;
     const int error = errno;
     std::fprintf(stderr, "Talvane: cannot write %s: %s\n", what,

@@ -10,6 +10,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake      # compiler and build system
   qt6-base-dev               # Qt Widgets, Qt Test and the offscreen and xcb platforms
+  libmpfr-dev                # x to the power y, correctly rounded (MPFR, on GMP)
   fonts-wine                 # the classic bitmap dialog face, for exact dialog metrics
   fonts-linuxlibertine       # its scalable stand-in (Linux Biolinum) on screens that scale
   fonts-dejavu-core          # the last resort: a scalable sans face with Cyrillic

@@ -122,17 +122,17 @@ void CWorkingView::ShowGraph()
 
 void CWorkingView::OpenWindow()
 {
+    // A short caption that no window manager cuts; the calculator's name heads the window.
     CString caption;
     m_dlg.GetWindowText(caption);
-    const std::string title = "Ход решения — " + caption.Str();
     m_window.SetText(GetWorkingText().c_str());
     ShowGraph();
-    m_window.Show(&m_dlg, title.c_str());
+    m_window.Show(&m_dlg, "Ход решения", caption.GetString());
 }
 
 void CWorkingView::CopyAnswer()
 {
-    const std::string text = GetAnswerText();
+    const std::string text = WithAsciiMinus(GetAnswerText());
     if (!text.empty())
         SetClipboardText(text.c_str());
 }

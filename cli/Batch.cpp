@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::string_view kLineTooLong = "line too long";
+constexpr std::string_view kLineTooLong = "слишком длинная строка";
 
 } // namespace
 
@@ -57,7 +57,7 @@ void CBatch::Refuse(std::string& out)
     if (m_bJson) {
         AppendJsonError(out, m_nLine, m_error);
     } else {
-        out += "line ";
+        out += "строка ";
         out += std::to_string(m_nLine);
         out += ": ";
         AppendPlainText(out, m_error);

@@ -35,6 +35,18 @@ std::string FillBounds(std::string_view message, std::string_view lower, std::st
     return out;
 }
 
+// "операнд", "операнда" or "операндов", as Russian counts them.
+const char* OperandsWord(std::size_t count)
+{
+    const std::size_t last = count % 10;
+    const std::size_t lastTwo = count % 100;
+    if (last == 1 && lastTwo != 11)
+        return "операнд";
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return "операнда";
+    return "операндов";
+}
+
 void AppendCount(std::string& out, std::size_t count)
 {
     char digits[24];
@@ -80,13 +92,13 @@ bool ReadOperands(const Exercise& exercise, std::span<const std::string_view> te
     return ok;
 }
 
-// "a, b or c".
+// "a, b или c".
 void AppendNamesList(std::string& out)
 {
     const std::span<const Exercise* const> listed = ListedExercises();
     for (std::size_t i = 0; i < listed.size(); ++i) {
         if (i > 0) {
-            out += i + 1 == listed.size() ? " or " : ", ";
+            out += i + 1 == listed.size() ? " или " : ", ";
         }
         out += listed[i]->name;
     }
@@ -156,25 +168,27 @@ Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std:
     const std::span<const std::string_view> kept = words.Kept();
     const Exercise* exercise = kept.empty() ? nullptr : FindExercise(kept[0]);
     if (!exercise) {
-        error += "unknown exercise \"";
+        error += "неизвестное упражнение \"";
         AppendEchoedWord(error, kept.empty() ? std::string_view{} : kept[0]);
-        error += "\" (expected ";
+        error += "\" (ожидается ";
         AppendNamesList(error);
         error += ')';
         return Outcome::NotAnExercise;
     }
     if (words.count - 1 != exercise->operands.size()) {
         error += exercise->name;
-        error += " takes ";
+        error += ": нужно ";
         AppendCount(error, exercise->operands.size());
-        error += " operands (";
+        error += ' ';
+        error += OperandsWord(exercise->operands.size());
+        error += " (";
         for (std::size_t i = 0; i < exercise->operands.size(); ++i) {
             if (i > 0) {
                 error += ' ';
             }
             error += exercise->operands[i].name;
         }
-        error += "), not ";
+        error += "), а не ";
         AppendCount(error, words.count - 1);
         return Outcome::NotAnExercise;
     }

@@ -110,7 +110,7 @@ int ReadFailed(const std::string& what, int error)
 int UsageError(std::string_view text)
 {
     std::string message(text);
-    message += " (see ";
+    message += " (см. ";
     message += kProgram;
     message += " --help)";
     WriteError(message);
@@ -308,7 +308,7 @@ int main(int argc, char** argv)
         } else if (arg == "--batch") {
             options.batch = true;
         } else {
-            std::string message = "unknown option ";
+            std::string message = "неизвестный параметр ";
             AppendEchoedWord(message, arg);
             return UsageError(message);
         }
@@ -319,7 +319,7 @@ int main(int argc, char** argv)
 
     if (options.batch) {
         if (options.exercise.size() > 1) {
-            return UsageError("--batch takes one file, not " +
+            return UsageError("--batch принимает один файл, а не " +
                               std::to_string(options.exercise.size()));
         }
         if (!options.exercise.empty()) {
@@ -328,7 +328,7 @@ int main(int argc, char** argv)
         return RunBatch(options);
     }
     if (options.exercise.empty()) {
-        return UsageError("no exercise");
+        return UsageError("не задано упражнение");
     }
     return RunOne(options);
 }

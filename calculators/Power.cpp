@@ -1,6 +1,7 @@
 #include "calculators/Power.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/Exact.h"
 #include "calculators/WorkingText.h"
 
 #include "numbers/SignedValue.h"
@@ -70,4 +71,5 @@ constinit const Exercise kPowerExercise = {
     .statement = Statement,
     .summary = "K — число A в степени n",
     .helpOrder = 2,
+    .exact = ExactPower,
 };

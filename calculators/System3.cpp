@@ -1,6 +1,7 @@
 #include "calculators/System3.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/Exact.h"
 #include "calculators/Cramer.h"
 #include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
@@ -87,4 +88,5 @@ constinit const Exercise kSystem3Exercise = {
     .summary = "система с 3-мя неизвестными: Det, X, Y, Z",
     .stepNames = CramerStepNames(3),
     .helpOrder = 4,
+    .exact = ExactSystem,
 };

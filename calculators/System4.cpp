@@ -1,6 +1,7 @@
 #include "calculators/System4.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/Exact.h"
 #include "calculators/Cramer.h"
 #include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
@@ -112,4 +113,5 @@ constinit const Exercise kSystem4Exercise = {
     .summary = "система с 4-мя неизвестными: Det, X, Y, Z, M",
     .stepNames = CramerStepNames(4),
     .helpOrder = 5,
+    .exact = ExactSystem,
 };

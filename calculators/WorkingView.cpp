@@ -21,18 +21,33 @@ std::string CWorkingView::GetWorkingText() const
 {
     if (!m_bAnswered || !HasResults())
         return std::string(kWorkingHint) + "\n";
-    return JoinLines(WorkingLines(m_exercise, m_typed, m_working));
+    std::vector<std::string> lines = WorkingLines(m_exercise, m_typed, m_working);
+    const std::vector<std::string> exact = ExactLines(m_exact);
+    if (!exact.empty()) {
+        lines.emplace_back();
+        lines.emplace_back(kExactHeading);
+        lines.insert(lines.end(), exact.begin(), exact.end());
+    }
+    return JoinLines(lines);
 }
 
 std::string CWorkingView::GetAnswerText() const
 {
     if (!m_bAnswered || !HasResults())
         return {};
-    return JoinLines(AnswerLines(m_exercise, m_typed, m_working));
+    std::vector<std::string> lines = AnswerLines(m_exercise, m_typed, m_working);
+    const std::string exact = ExactAnswerLine(m_exercise, m_exact);
+    if (!exact.empty())
+        lines.push_back(exact);
+    return JoinLines(lines);
 }
 
 BOOL CWorkingView::OnWatchedMessage(CWnd*, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The texts that "Ответ" is about to read: its write then shows the members instead.
+    if (message == WM_COMMAND && lParam != 0 && LOWORD(wParam) == IDC_ANSWER &&
+        HIWORD(wParam) == BN_CLICKED)
+        m_texts = ReadTexts();
     if (message == WM_SYSCOMMAND && (static_cast<UINT>(wParam) & 0xFFF0) == IDM_WORKING) {
         OpenWindow();
         return TRUE;
@@ -71,6 +86,10 @@ void CWorkingView::OnAnswered()
 {
     m_typed = ReadOperands();
     SolveTyped(m_exercise, m_typed, m_working);
+    std::vector<ExactOperand> operands;
+    for (std::size_t i = 0; i < m_texts.size() && i < m_typed.size(); ++i)
+        operands.push_back({m_texts[i], m_typed[i].minus, m_typed[i].magnitude});
+    m_exact = SolveExact(m_exercise, operands, m_working);
     m_bAnswered = true;
     m_window.SetText(GetWorkingText().c_str());
 }

@@ -8,6 +8,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake      # compiler and build system
+  libgmp-dev                 # the exact answers: GMP with its C++ interface (gmpxx)
   qt6-base-dev               # Qt Widgets, Qt Test and the offscreen and xcb platforms
   libgtest-dev libbenchmark-dev
   fonts-wine                 # the classic bitmap dialog face, for exact dialog metrics

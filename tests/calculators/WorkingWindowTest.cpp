@@ -70,15 +70,26 @@ const WindowCase kWindowCases[] = {
      "D = B² − 4·A·C = (−3)² − 4·1·2 = 1\n"
      "√D = √1 = 1\n"
      "X1 = (−B + √D) / (2·A) = (−(−3) + 1) / (2·1) = 2\n"
-     "X2 = (−B − √D) / (2·A) = (−(−3) − 1) / (2·1) = 1"},
+     "X2 = (−B − √D) / (2·A) = (−(−3) − 1) / (2·1) = 1\n"
+     "\n"
+     "Точно\n"
+     "D = 1\n"
+     "X1 = 2\n"
+     "X2 = 1"},
     {"power", {"0", "-2"},
      "Степень: 0^(−2)\n"
-     "K = A^n = 0^(−2) = 1.#INF"},
+     "K = A^n = 0^(−2) = 1.#INF\n"
+     "\n"
+     "Точно\n"
+     "K: 0 в отрицательной степени не определено (деление на 0)."},
     {"root", {"5", "0"},
      "Корень степени 0 из 5\n"
      "1/N = 1/0 = 1.#INF\n"
      "K = M^(1/N) = 5^(1.#INF) = 1.#INF\n"
-     "Корня степени 0 не бывает: показатель 1/0 бесконечен, и M > 1 в бесконечной степени даёт бесконечность."},
+     "Корня степени 0 не бывает: показатель 1/0 бесконечен, и M > 1 в бесконечной степени даёт бесконечность.\n"
+     "\n"
+     "Точно\n"
+     "K: корня степени 0 не бывает, точной формы нет."},
     // The rows as typed, although the dialog's own table holds the constants last.
     {"system3", {"3", "0", "0", "1",  "0", "3", "0", "2",  "0", "0", "3", "-1"},
      "Система уравнений:\n"
@@ -91,7 +102,16 @@ const WindowCase kWindowCases[] = {
      "Dz (столбец z заменён свободными членами) = −9\n"
      "X = Dx / D = 9 / 27 = 0.333333\n"
      "Y = Dy / D = 18 / 27 = 0.666667\n"
-     "Z = Dz / D = (−9) / 27 = −0.333333"},
+     "Z = Dz / D = (−9) / 27 = −0.333333\n"
+     "\n"
+     "Точно\n"
+     "D = 27\n"
+     "Dx = 9\n"
+     "Dy = 18\n"
+     "Dz = −9\n"
+     "X = 1/3\n"
+     "Y = 2/3\n"
+     "Z = −1/3"},
     {"system4", {"1", "2", "3", "4", "1",  "5", "6", "7", "8", "2",  "9", "10", "11", "12", "3",  "13", "14", "15", "16", "4"},
      "Система уравнений:\n"
      "1·x + 2·y + 3·z + 4·m = 1\n"
@@ -100,7 +120,19 @@ const WindowCase kWindowCases[] = {
      "13·x + 14·y + 15·z + 16·m = 4\n"
      "D = 0\n"
      "Определитель равен нулю!\n"
-     "Правило Крамера неприменимо: при D = 0 у системы нет единственного решения."},
+     "Правило Крамера неприменимо: при D = 0 у системы нет единственного решения.\n"
+     "\n"
+     "Точно\n"
+     "D = 0\n"
+     "Dx = 0\n"
+     "Dy = 0\n"
+     "Dz = 0\n"
+     "Dm = 0\n"
+     "X = −1/2 + t + 2·u\n"
+     "Y = 3/4 − 2·t − 3·u\n"
+     "Z = t\n"
+     "M = u\n"
+     "D = 0, и решений бесконечно много (ранг матрицы 2, расширенной матрицы 2); t, u — любые числа."},
 };
 // clang-format on
 
@@ -227,12 +259,14 @@ TEST_F(QuadraticWorkingTest, CtrlShiftCCopiesTheAnswerAndTheButtonTheWholeWorkin
         QLineEdit* a = edit(m_dlg, IDC_A);
         a->setFocus();
         pressKey(m_dlg, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(clipboard->text(), "Уравнение: 1·x² − 3·x + 2 = 0\nX1 = 2\nX2 = 1\n");
+        EXPECT_EQ(clipboard->text(),
+                  "Уравнение: 1·x² − 3·x + 2 = 0\nX1 = 2\nX2 = 1\nТочно: X1 = 2; X2 = 1\n");
         EXPECT_EQ(a->text(), "1") << "the field never sees the keys";
 
         answer({"1", "2", "5"});
         pressKey(m_dlg, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(clipboard->text(), "Уравнение: 1·x² + 2·x + 5 = 0\nДискриминант меньше нуля!\n");
+        EXPECT_EQ(clipboard->text(), "Уравнение: 1·x² + 2·x + 5 = 0\nДискриминант меньше нуля!\n"
+                                     "Точно: X1 = −1 + 2·i; X2 = −1 − 2·i\n");
 
         pressKey(m_dlg, Qt::Key_R, Qt::ControlModifier);
         QWidget* window = workingWindow(m_dlg);
@@ -241,7 +275,13 @@ TEST_F(QuadraticWorkingTest, CtrlShiftCCopiesTheAnswerAndTheButtonTheWholeWorkin
         EXPECT_EQ(clipboard->text(), "Уравнение: 1·x² + 2·x + 5 = 0\n"
                                      "D = B² − 4·A·C = 2² − 4·1·5 = −16\n"
                                      "Дискриминант меньше нуля!\n"
-                                     "X1,2 = −B/(2·A) ± i·√(−D)/(2·A) = −1 ± 2·i\n");
+                                     "X1,2 = −B/(2·A) ± i·√(−D)/(2·A) = −1 ± 2·i\n"
+                                     "\n"
+                                     "Точно\n"
+                                     "D = −16\n"
+                                     "X1 = −1 + 2·i\n"
+                                     "X2 = −1 − 2·i\n"
+                                     "При D < 0 корни комплексные.\n");
         // The dialog's fields keep the message.
         EXPECT_EQ(edit(m_dlg, IDC_X1)->text(), "Дискриминант меньше нуля!");
     });

@@ -1,8 +1,8 @@
 #include "calculators/System4.h"
 
 #include "calculators/Conventions.h"
-#include "calculators/Exact.h"
 #include "calculators/Cramer.h"
+#include "calculators/Exact.h"
 #include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
 

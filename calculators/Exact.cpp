@@ -39,23 +39,33 @@ const WorkedValue* Shown(const Working& working, std::string_view name, bool& in
 // says so. A double that is not a finite number is the exercise's own to explain.
 void CompareWithDoubles(const Working& working, ExactWorking& out)
 {
+    constexpr std::string_view kCounted = "точное значение: ";
     for (const ExactValue& value : out.values) {
-        if (!value.approximation || !std::isfinite(*value.approximation))
+        if (!value.approximation)
             continue;
         bool inField = false;
         const WorkedValue* shown = Shown(working, value.name, inField);
         if (!shown || !std::isfinite(shown->value))
             continue;
-        const std::string exact = ResultText(*value.approximation);
-        const std::string computed = ResultText(shown->value);
-        if (exact == computed)
+        const double approximation = *value.approximation;
+        // A value too small for a double still is not 0.
+        const bool exactZero = value.text == "0";
+        if (ResultText(approximation) == ResultText(shown->value) &&
+            exactZero == (shown->value == 0))
             continue;
+        std::string exact = value.text;
+        if (exact.starts_with(kCounted))
+            exact = exact.substr(kCounted.size());
+        const std::string six = FormulaNumber(approximation);
+        if (!std::isfinite(approximation))
+            exact += " (больше наибольшего double)";
+        else if (approximation == 0 && !exactZero)
+            exact += " (меньше наименьшего double)";
+        else if (six != exact)
+            exact += " ≈ " + six;
         out.changedByRounding.push_back(value.name);
-        // A value too long to read is named by its six digits.
-        const bool counted = value.text.starts_with("точное значение");
-        out.notes.push_back(value.name + ": точно " +
-                            (counted ? "≈ " + FormulaNumber(*value.approximation) : value.text) +
-                            ", а " + (inField ? "в поле " : "в ходе решения ") +
+        out.notes.push_back(value.name + ": точно " + exact + ", а " +
+                            (inField ? "в поле " : "в ходе решения ") +
                             FormulaNumber(shown->value) + ": эти цифры изменило округление.");
     }
 }
@@ -151,8 +161,8 @@ void AddRational(ExactWorking& out, std::string name, const mpq_class& value)
 
 void TooLarge(ExactWorking& out, std::string_view name, std::int64_t digits)
 {
-    out.notes.push_back(Name(name) + ": точное значение из примерно " + GroupedCount(digits) +
-                        " цифр слишком велико и не вычисляется.");
+    out.notes.push_back(Name(name) + ": точное значение из примерно " + DigitsCount(digits) +
+                        " слишком велико и не вычисляется.");
 }
 
 } // namespace
@@ -311,24 +321,24 @@ void ExactPower(const ExactInput& input, ExactWorking& out)
     if (smallDegree)
         root = PowerOf(magnitude, n.get_num().get_si(), q);
     if (a < 0 && q % 2 == 0) {
-        out.notes.push_back("K: отрицательное число в степени " + RationalText(n) +
-                            " (знаменатель показателя чётный) не имеет действительного значения.");
+        out.notes.emplace_back("K: отрицательное число в дробной степени с чётным знаменателем "
+                               "показателя не имеет действительного значения.");
         return;
     }
     if (!root || (!root->IsRational() && q > kShortDegree)) {
-        out.notes.push_back("K: у A^n при n = " + RationalText(n) +
-                            " нет короткой точной формы: это корень степени " +
-                            (smallDegree ? GroupedCount(static_cast<std::int64_t>(q))
-                                         : RationalText(mpq_class(n.get_den()))) +
-                            ".");
+        const std::size_t digits = mpz_sizeinbase(n.get_den().get_mpz_t(), 10);
+        out.notes.push_back(
+            "K: у A^n нет короткой точной формы: это корень степени " +
+            (smallDegree ? GroupedCount(static_cast<std::int64_t>(q))
+                         : "из примерно " + DigitsCount(static_cast<std::int64_t>(digits))) +
+            ", знаменателя показателя n.");
         return;
     }
     if (a < 0) {
         root->factor = -root->factor;
         out.values.push_back({kName, RootText(*root), std::nullopt});
-        out.notes.emplace_back("K — действительный корень нечётной степени; функция степени "
-                               "отрицательного числа в дробной степени не вычисляет, отсюда "
-                               "−1.#IND в поле.");
+        out.notes.emplace_back("K — действительный корень нечётной степени; функция степени его "
+                               "не вычисляет и даёт в поле −1.#IND.");
         return;
     }
     out.values.push_back({kName, RootText(*root), Approximate(0, &*root)});
@@ -343,7 +353,8 @@ void ExactRoot(const ExactInput& input, ExactWorking& out)
         return;
     }
     if (n.get_den() != 1) {
-        out.notes.push_back("K: степень N = " + RationalText(n) +
+        const std::string degree = RationalText(n);
+        out.notes.push_back("K: степень N" + (degree.size() < 40 ? " = " + degree : std::string()) +
                             " не целое число, а корень в радикалах бывает только целой степени.");
         return;
     }

@@ -180,10 +180,8 @@ std::string Digits(const mpz_class& m)
 // A magnitude beyond the text's bound: its digits grouped, and what it is.
 std::string CountText(std::string_view what, std::size_t digits)
 {
-    const std::size_t last = digits % 100;
-    const bool one = digits % 10 == 1 && last != 11;
     return "точное значение: " + std::string(what) + " из " +
-           GroupedCount(static_cast<std::int64_t>(digits)) + (one ? " цифры" : " цифр");
+           DigitsCount(static_cast<std::int64_t>(digits));
 }
 
 std::size_t CountDigits(std::string_view text)
@@ -432,6 +430,12 @@ std::string ComplexText(const mpq_class& re, const mpq_class& im, const mpz_clas
     if (re == 0)
         return Bounded(Over(imaginary, s, false), "число");
     return Bounded(Over(SignedInteger(p) + SecondTerm(imaginary), s, true), "число");
+}
+
+std::string DigitsCount(std::int64_t count)
+{
+    const bool one = count % 10 == 1 && count % 100 != 11;
+    return GroupedCount(count) + (one ? " цифры" : " цифр");
 }
 
 std::string GroupedCount(std::int64_t count)

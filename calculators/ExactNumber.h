@@ -60,6 +60,8 @@ std::string SumText(const mpq_class& rational, const RootForm& root);
 std::string ComplexText(const mpq_class& re, const mpq_class& im, const mpz_class& r);
 // An integer with its digits grouped by thousands: "1 204".
 std::string GroupedCount(std::int64_t count);
+// A count of digits after "из": "1 204 цифр", "301 цифры".
+std::string DigitsCount(std::int64_t count);
 
 // The double nearest (to far more than six digits) to rational + root; ±infinity or 0 beyond
 // the doubles' range.

@@ -7,6 +7,7 @@
 #include "platform/Menu.h"
 #include "res/resource.h"
 #include "tests/calculators/Calculators.h"
+#include "tests/support/ExactCases.h"
 #include "tests/support/GuiTest.h"
 
 #include <QClipboard>
@@ -48,6 +49,28 @@ void typeExercise(const Calculator& c, CDialog& dlg, const std::vector<std::stri
         });
         ASSERT_NE(op, c.operands.end());
         enterSigned(dlg, op->field, op->sign ? op->plus : 0, QString::fromStdString(operands[i]));
+    }
+}
+
+// The operands as a user pastes them, each whole, with its sign pair clicked first: a text such
+// as "1e-300", typed key by key, would be refused on its way at "1e".
+void pasteExercise(const Calculator& c, CDialog& dlg, const std::vector<std::string>& operands)
+{
+    const Exercise& exercise = *FindExercise(c.name);
+    ASSERT_EQ(exercise.operands.size(), operands.size());
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        const auto op = std::find_if(c.operands.begin(), c.operands.end(), [&](const auto& o) {
+            return o.name == exercise.operands[i].name;
+        });
+        ASSERT_NE(op, c.operands.end());
+        std::string text = operands[i];
+        if (op->sign) {
+            const bool minus = text.starts_with('-');
+            click(minus ? minusButton(dlg, op->plus) : button(dlg, op->plus));
+            if (minus)
+                text.erase(0, 1);
+        }
+        pasteOver(edit(dlg, op->field), QString::fromStdString(text));
     }
 }
 
@@ -193,6 +216,34 @@ TEST_P(WorkingWindowTest, CtrlROpensItAndEachAnswerRedrawsItAndItClosesWithItsCa
 INSTANTIATE_TEST_SUITE_P(Calculators, WorkingWindowTest, ::testing::ValuesIn(kWindowCases),
                          [](const auto& info) { return info.param.calculator; });
 
+class ExactSectionTest : public ::testing::TestWithParam<talvane::exact::ExactCase>
+{};
+
+// The window ends with the exact working, after a blank line and its heading.
+TEST_P(ExactSectionTest, EndsTheWindowAfterEveryAnswer)
+{
+    const talvane::exact::ExactCase& e = GetParam();
+    const Calculator& c = calculatorNamed(std::string(e.exercise));
+    const std::unique_ptr<CDialog> dlg = c.make();
+    setSignsToPlus(c, *dlg);
+    MessageBoxLog boxes;
+    runModal(*dlg, [&] {
+        pressKey(*dlg, Qt::Key_R, Qt::ControlModifier);
+        activate(dlg->GetSafeWidget());
+        pasteExercise(c, *dlg, e.operands);
+        click(button(*dlg, IDC_ANSWER));
+        QString expected = "\n\nТочно";
+        for (const std::string& line : e.lines)
+            expected += "\n" + QString::fromStdString(line);
+        EXPECT_TRUE(workingText(*dlg).endsWith(expected)) << workingText(*dlg).toStdString();
+        pressKey(*dlg, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(boxes.texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Exercises, ExactSectionTest,
+                         ::testing::ValuesIn(talvane::exact::kExactCases));
+
 class QuadraticWorkingTest : public ::testing::Test
 {
 protected:
@@ -302,3 +353,23 @@ TEST_F(QuadraticWorkingTest, AfterOKTheWorkingOfTheClearedAnswerIsGone)
 }
 
 } // namespace
+
+// The exact answer comes from the fields' texts as "Ответ" reads them; a field that holds no
+// number leaves its member's old value, and then there is no exact answer.
+TEST_F(QuadraticWorkingTest, TheExactAnswerIsTheFieldsTextsOrNone)
+{
+    runModal(m_dlg, [&] {
+        answer({"0.1", "0.2", "-0.3"});
+        pressKey(m_dlg, Qt::Key_R, Qt::ControlModifier);
+        EXPECT_TRUE(workingText(m_dlg).endsWith("Точно\nD = 4/25\nX1 = 1\nX2 = −3"))
+            << workingText(m_dlg).toStdString();
+
+        activate(m_dlg.GetSafeWidget());
+        pasteOver(edit(m_dlg, IDC_B), "x");
+        click(button(m_dlg, IDC_ANSWER));
+        EXPECT_TRUE(workingText(m_dlg).endsWith("Точно\nТочного ответа нет: в поле B не число."))
+            << workingText(m_dlg).toStdString();
+    });
+    // The paste, then both reads of "Ответ".
+    EXPECT_EQ(m_boxes.texts().size(), 3u);
+}

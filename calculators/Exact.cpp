@@ -318,19 +318,24 @@ void ExactPower(const ExactInput& input, ExactWorking& out)
     const std::uint64_t q = smallDegree ? n.get_den().get_ui() : 0;
     const mpq_class magnitude = abs(a);
     std::optional<RootForm> root;
+    std::int64_t digits = 0;
     if (smallDegree)
-        root = PowerOf(magnitude, n.get_num().get_si(), q);
-    if (a < 0 && q % 2 == 0) {
+        root = PowerOf(magnitude, n.get_num().get_si(), q, &digits);
+    if (a < 0 && mpz_even_p(n.get_den().get_mpz_t())) {
         out.notes.emplace_back("K: отрицательное число в дробной степени с чётным знаменателем "
                                "показателя не имеет действительного значения.");
         return;
     }
+    if (!root && smallDegree && q <= kShortDegree) {
+        TooLarge(out, kName, digits);
+        return;
+    }
     if (!root || (!root->IsRational() && q > kShortDegree)) {
-        const std::size_t digits = mpz_sizeinbase(n.get_den().get_mpz_t(), 10);
+        const std::size_t qDigits = mpz_sizeinbase(n.get_den().get_mpz_t(), 10);
         out.notes.push_back(
             "K: у A^n нет короткой точной формы: это корень степени " +
             (smallDegree ? GroupedCount(static_cast<std::int64_t>(q))
-                         : "из примерно " + DigitsCount(static_cast<std::int64_t>(digits))) +
+                         : "из примерно " + DigitsCount(static_cast<std::int64_t>(qDigits))) +
             ", знаменателя показателя n.");
         return;
     }

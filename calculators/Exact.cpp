@@ -262,15 +262,15 @@ void ExactQuadratic(const ExactInput& input, ExactWorking& out)
     plus.factor /= twoA;
     RootForm minus = plus;
     minus.factor = -minus.factor;
-    const std::optional<double> shownD = input.working.Steps().empty()
-                                             ? std::nullopt
-                                             : std::optional(input.working.Steps()[0].value);
+    // The discriminant as the double arithmetic found it; a working without it says nothing.
+    const bool hasShownD = !input.working.Steps().empty();
+    const double shownD = hasShownD ? input.working.Steps()[0].value : 0.0;
     if (d >= 0) {
         out.values.push_back({"X1", SumText(re, plus), Approximate(re, &plus)});
         out.values.push_back({"X2", SumText(re, minus), Approximate(re, &minus)});
         if (d == 0)
             out.notes.emplace_back("При D = 0 корни совпадают.");
-        if (shownD && !(*shownD >= 0))
+        if (hasShownD && !(shownD >= 0))
             out.notes.emplace_back("Точно D ≥ 0: «Дискриминант меньше нуля!» в полях — "
                                    "следствие округления.");
         return;
@@ -278,7 +278,7 @@ void ExactQuadratic(const ExactInput& input, ExactWorking& out)
     out.values.push_back({"X1", ComplexText(re, plus.factor, plus.radicand), std::nullopt});
     out.values.push_back({"X2", ComplexText(re, minus.factor, minus.radicand), std::nullopt});
     out.notes.emplace_back("При D < 0 корни комплексные.");
-    if (shownD && *shownD >= 0)
+    if (hasShownD && shownD >= 0)
         out.notes.emplace_back("Точно D < 0: действительные числа в полях получены только из-за "
                                "округления.");
 }

@@ -23,29 +23,41 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The primes up to 10⁶, and their products in chunks of about 2 000 bits: one gcd with a chunk
-// tells which of its primes divide a number, which is far cheaper than a trial division by
-// each of them when the number has thousands of digits.
-struct SmallPrimes
+// The primes up to 10⁶, by a sieve of the odd numbers.
+const std::vector<std::uint32_t>& SmallPrimes()
 {
-    std::vector<std::uint32_t> primes;
-    std::vector<mpz_class> chunks;
-    std::vector<std::size_t> chunkStarts; // the index of each chunk's first prime
-
-    SmallPrimes()
-    {
-        // Odd numbers only: index i stands for 2·i + 1.
+    static const std::vector<std::uint32_t> primes = [] {
+        // Index i stands for 2·i + 1.
         const std::uint32_t half = kTrialLimit / 2 + 1;
         std::vector<char> composite(half);
-        primes.push_back(2);
+        std::vector<std::uint32_t> list = {2};
         for (std::uint32_t i = 1; i < half; ++i) {
             if (composite[i])
                 continue;
             const std::uint32_t p = 2 * i + 1;
-            primes.push_back(p);
+            list.push_back(p);
             for (std::uint64_t j = (std::uint64_t{p} * p) / 2; j < half; j += p)
                 composite[j] = 1;
         }
+        return list;
+    }();
+    return primes;
+}
+
+// The small primes' products in chunks of about 2 000 bits, and those in groups of 16 chunks:
+// one gcd with a group tells whether any of its primes divides a number, one with a chunk which
+// of its primes do; far cheaper than a trial division by each prime when the number has
+// thousands of digits. Made only when such a number first comes.
+struct PrimeProducts
+{
+    std::vector<mpz_class> chunks;
+    std::vector<std::size_t> chunkStarts; // the index of each chunk's first prime
+    std::vector<mpz_class> groups;        // group g: chunks kGroup·g up to kGroup·(g + 1)
+    static constexpr std::size_t kGroup = 16;
+
+    PrimeProducts()
+    {
+        const std::vector<std::uint32_t>& primes = SmallPrimes();
         mpz_class chunk = 1;
         std::size_t start = 0;
         for (std::size_t i = 0; i < primes.size(); ++i) {
@@ -58,13 +70,19 @@ struct SmallPrimes
             }
         }
         chunkStarts.push_back(primes.size());
+        for (std::size_t c = 0; c < chunks.size(); c += kGroup) {
+            mpz_class group = 1;
+            for (std::size_t k = c; k < std::min(c + kGroup, chunks.size()); ++k)
+                group *= chunks[k];
+            groups.push_back(group);
+        }
     }
 };
 
-const SmallPrimes& Primes()
+const PrimeProducts& Products()
 {
-    static const SmallPrimes primes;
-    return primes;
+    static const PrimeProducts products;
+    return products;
 }
 
 // One factor of a number: a prime, or a part left unsplit, with its exponent.
@@ -99,13 +117,13 @@ void RemovePrime(mpz_class& m, std::uint32_t prime, int sign, std::vector<Factor
 // unsplit part; sign is 1 for a numerator, -1 for a denominator.
 void Factorise(mpz_class m, int sign, std::vector<Factor>& factors)
 {
-    const SmallPrimes& small = Primes();
+    const std::vector<std::uint32_t>& primes = SmallPrimes();
     if (mpz_sizeinbase(m.get_mpz_t(), 2) <= 64) {
         // A word: trial division, up to the square root of what is left.
         mpz_class high = m >> 32;
         std::uint64_t n = (std::uint64_t{high.get_ui()} << 32) |
                           static_cast<std::uint32_t>(mpz_class(m & 0xFFFFFFFFu).get_ui());
-        for (const std::uint32_t p : small.primes) {
+        for (const std::uint32_t p : primes) {
             if (std::uint64_t{p} * p > n)
                 break;
             if (n % p != 0)
@@ -129,15 +147,23 @@ void Factorise(mpz_class m, int sign, std::vector<Factor>& factors)
             return;
         }
     } else {
-        mpz_class g;
-        for (std::size_t c = 0; c < small.chunks.size(); ++c) {
-            mpz_gcd(g.get_mpz_t(), m.get_mpz_t(), small.chunks[c].get_mpz_t());
-            for (std::size_t i = small.chunkStarts[c]; g != 1 && i < small.chunkStarts[c + 1];
-                 ++i) {
-                if (!mpz_divisible_ui_p(g.get_mpz_t(), small.primes[i]))
-                    continue;
-                mpz_divexact_ui(g.get_mpz_t(), g.get_mpz_t(), small.primes[i]);
-                RemovePrime(m, small.primes[i], sign, factors);
+        const PrimeProducts& small = Products();
+        mpz_class inGroup, g;
+        for (std::size_t group = 0; group < small.groups.size(); ++group) {
+            mpz_gcd(inGroup.get_mpz_t(), m.get_mpz_t(), small.groups[group].get_mpz_t());
+            if (inGroup == 1)
+                continue;
+            const std::size_t first = group * PrimeProducts::kGroup;
+            for (std::size_t c = first;
+                 c < std::min(first + PrimeProducts::kGroup, small.chunks.size()); ++c) {
+                mpz_gcd(g.get_mpz_t(), inGroup.get_mpz_t(), small.chunks[c].get_mpz_t());
+                for (std::size_t i = small.chunkStarts[c]; g != 1 && i < small.chunkStarts[c + 1];
+                     ++i) {
+                    if (!mpz_divisible_ui_p(g.get_mpz_t(), primes[i]))
+                        continue;
+                    mpz_divexact_ui(g.get_mpz_t(), g.get_mpz_t(), primes[i]);
+                    RemovePrime(m, primes[i], sign, factors);
+                }
             }
         }
     }
@@ -209,8 +235,11 @@ std::string SignedInteger(const mpz_class& m)
 std::string PlainRational(const mpq_class& value)
 {
     std::string text = SignedInteger(value.get_num());
-    if (value.get_den() != 1)
-        text += "/" + Digits(value.get_den());
+    // Appended piece by piece: GCC 12 takes "/" + std::string for an overlapping copy.
+    if (value.get_den() != 1) {
+        text += '/';
+        text += Digits(value.get_den());
+    }
     return text;
 }
 
@@ -260,8 +289,11 @@ double ToDouble(const mpf_class& value)
         return 0.0;
     mp_exp_t exponent = 0;
     const std::string digits = value.get_str(exponent, 10, 20);
-    std::string text = digits.starts_with('-') ? "-0." + digits.substr(1) : "0." + digits;
-    text += "e" + std::to_string(exponent);
+    const bool negative = digits.starts_with('-');
+    std::string text = negative ? "-0." : "0.";
+    text += std::string_view(digits).substr(negative ? 1 : 0);
+    text += 'e';
+    text += std::to_string(exponent);
     return std::strtod(text.c_str(), nullptr);
 }
 
@@ -314,8 +346,10 @@ std::optional<mpq_class> ExactMagnitude(std::string_view text)
     if (digits.empty())
         return mpq_class(0);
     const std::int64_t power = scale + exponent;
-    if (power > kMaxOperandDigits || power < -kMaxOperandDigits ||
-        static_cast<std::int64_t>(digits.size()) + std::abs(power) > kMaxOperandDigits)
+    // The digits of the numerator and of the denominator, each within the bound.
+    if (static_cast<std::int64_t>(digits.size()) + std::max<std::int64_t>(power, 0) >
+            kMaxOperandDigits ||
+        -power > kMaxOperandDigits)
         return std::nullopt;
     mpz_class m(digits, 10);
     mpz_class ten;

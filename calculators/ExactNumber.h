@@ -18,7 +18,7 @@ inline constexpr std::size_t kMaxExactChars = 200;
 // computed (about 60 000 digits).
 inline constexpr std::int64_t kMaxExactBits = 200'000;
 // The longest operand that is taken exactly, in decimal digits with its exponent's zeros.
-inline constexpr std::int64_t kMaxOperandDigits = 5'000;
+inline constexpr std::int64_t kMaxOperandDigits = 1'000;
 
 // The rational that a magnitude field's text denotes ("0.1" is 1/10, "15d-1" is 3/2), read by
 // the same rules as ParseMagnitude: blanks and tabs around, an optional sign, "e", "E", "d" or

@@ -92,7 +92,7 @@ TEST(ExactMagnitude, IsTheNumberTheTextDenotes)
         {".", "none"},
         {"e5", "none"},
         // A number the double reads, but with more digits than the exact answers take.
-        {"0." + std::string(6000, '0') + "1", "none"},
+        {"0." + std::string(1000, '0') + "1", "none"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(exact(c.text), c.exact) << c.text.substr(0, 20);

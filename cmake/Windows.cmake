@@ -11,13 +11,20 @@ set(TALVANE_WINE_PREFIX_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/wine-prefix.sh)
 set(TALVANE_WINE_FONTCONFIG ${PROJECT_SOURCE_DIR}/cmake/wine-fonts.conf)
 
 # The folders of the DLLs the programs load, as Wine's drive Z: shows the build machine's root:
-# Qt's, and the compiler's C++ runtime, libgcc and winpthreads.
+# Qt's, GMP's and MPFR's, and the compiler's C++ runtime, libgcc and winpthreads.
 set(dll_dirs)
 if(TARGET Qt6::Core)
   get_target_property(qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
   cmake_path(GET qt_core PARENT_PATH qt_bin)
   list(APPEND dll_dirs ${qt_bin})
 endif()
+foreach(library GMP::gmp GMP::gmpxx MPFR::mpfr)
+  if(TARGET ${library})
+    get_target_property(dll ${library} IMPORTED_LOCATION)
+    cmake_path(GET dll PARENT_PATH dir)
+    list(APPEND dll_dirs ${dir})
+  endif()
+endforeach()
 set(TALVANE_MINGW_RUNTIME_DLLS)
 foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}

@@ -11,6 +11,7 @@ packages=(
   libgmp-dev                 # the exact answers: GMP with its C++ interface (gmpxx)
   qt6-base-dev               # Qt Widgets, Qt Test and the offscreen and xcb platforms
   libgtest-dev libbenchmark-dev
+  libmpfr-dev                # x to the power y, correctly rounded (MPFR, on GMP)
   fonts-wine                 # the classic bitmap dialog face, for exact dialog metrics
   fonts-linuxlibertine       # its scalable stand-in (Linux Biolinum) on screens that scale
   fonts-dejavu-core          # the last resort: a scalable sans face with Cyrillic

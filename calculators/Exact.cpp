@@ -1,5 +1,7 @@
 #include "calculators/Exact.h"
 
+#include "calculators/ExactHooks.h"
+
 #include "calculators/ExactNumber.h"
 #include "calculators/WorkingText.h"
 #include "numbers/MagnitudeParse.h"

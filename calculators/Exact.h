@@ -67,9 +67,3 @@ std::string ExactAnswerLine(const Exercise& exercise, const ExactWorking& exact)
 
 // The heading of the exact section in the working.
 inline constexpr std::string_view kExactHeading = "Точно";
-
-// The exercises' hooks.
-void ExactQuadratic(const ExactInput& input, ExactWorking& out);
-void ExactPower(const ExactInput& input, ExactWorking& out);
-void ExactRoot(const ExactInput& input, ExactWorking& out);
-void ExactSystem(const ExactInput& input, ExactWorking& out);

@@ -1,7 +1,7 @@
 #include "calculators/Power.h"
 
 #include "calculators/Conventions.h"
-#include "calculators/Exact.h"
+#include "calculators/ExactHooks.h"
 #include "calculators/WorkingText.h"
 
 #include "numbers/SignedValue.h"

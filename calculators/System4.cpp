@@ -2,7 +2,7 @@
 
 #include "calculators/Conventions.h"
 #include "calculators/Cramer.h"
-#include "calculators/Exact.h"
+#include "calculators/ExactHooks.h"
 #include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
 

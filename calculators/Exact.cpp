@@ -12,6 +12,14 @@
 #include <cmath>
 #include <cstdint>
 
+// What an exercise's exact hook gets: the signed operands in typing order, and the working
+// that the double arithmetic gave for them.
+struct ExactInput
+{
+    std::span<const mpq_class> operands;
+    const Working& working;
+};
+
 namespace {
 
 std::string Name(std::string_view name)

@@ -2,8 +2,6 @@
 
 #include "calculators/Exercise.h"
 
-#include <gmpxx.h>
-
 #include <optional>
 #include <span>
 #include <string>
@@ -12,8 +10,10 @@
 
 // The exact answer of an exercise, beside the six digits: computed on rationals from the texts
 // the user typed ("0.1" is 1/10), in fractions, radicals and complex numbers, with what the
-// double arithmetic changed. The "Точно" section of the working window, the clipboard and the
-// command line's --exact and JSON take their lines from here.
+// double arithmetic changed. GMP stays inside the module (calculators/Exact.cpp,
+// calculators/ExactNumber.h): a source that includes gmpxx.h under mingw gets the C runtime's
+// sqrt for std::sqrt, which the calculators' arithmetic must not. The "Точно" section of the
+// working window, the clipboard and the command line's --exact and JSON take their lines from here.
 
 // One operand as its field held it when the calculator read it: its text, whether "--" was
 // pressed, and the magnitude that the calculator's member held after the read. Where the two
@@ -42,14 +42,6 @@ struct ExactWorking
     std::vector<std::string> notes;
     // The values whose double, in the working or in a result field, shows other digits.
     std::vector<std::string> changedByRounding;
-};
-
-// What an exercise's exact hook gets: the signed operands in typing order, and the working
-// that the double arithmetic gave for them.
-struct ExactInput
-{
-    std::span<const mpq_class> operands;
-    const Working& working;
 };
 
 // The exact working of an exercise whose double working is given: every operand taken from its

@@ -46,6 +46,14 @@ void System4Largest(benchmark::State& state)
 }
 BENCHMARK(System4Largest)->Unit(benchmark::kMicrosecond);
 
+// A system of small integers, as most exercises are: what "Ответ" adds for the exact section.
+void System4Integers(benchmark::State& state)
+{
+    BenchExact(state, "system4", {"2", "1", "-1", "1",  "-2.5", "1",  "-3", "2", "-1", "12.5",
+                                  "3", "2", "1",  "-2", "1",    "-1", "1",  "4", "3",  "10.5"});
+}
+BENCHMARK(System4Integers)->Unit(benchmark::kMicrosecond);
+
 void System3Singular(benchmark::State& state)
 {
     BenchExact(state, "system3",

@@ -5,7 +5,9 @@
 #include "calculators/QuadraticDlg.h"
 #include "calculators/System4Dlg.h"
 #include "platform/Toolkit.h"
+#include "res/resource.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
 
@@ -105,6 +107,22 @@ void BM_System4Answer(benchmark::State& state)
     });
 }
 BENCHMARK(BM_System4Answer);
+
+// "Ответ" clicked as a user clicks it, with the working window open: the button's notification
+// through the dialog's watchers, so the working and its exact section are made each time too.
+void BM_System4AnswerWithWorking(benchmark::State& state)
+{
+    bool opened = false;
+    InsideSystem4(state, [&opened](CBenchSystem4Dlg& dlg) {
+        if (!opened) {
+            dlg.SendMessage(WM_COMMAND, ID_WORKING, 0);
+            opened = true;
+        }
+        qobject_cast<QAbstractButton*>(dlg.GetDlgItem(IDC_ANSWER)->GetSafeWidget())->click();
+        benchmark::DoNotOptimize(dlg.m_strDet);
+    });
+}
+BENCHMARK(BM_System4AnswerWithWorking);
 
 } // namespace
 

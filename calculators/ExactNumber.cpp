@@ -413,7 +413,11 @@ std::optional<RootForm> PowerOf(const mpq_class& base, std::int64_t p, std::uint
 
 std::string RationalText(const mpq_class& value)
 {
-    return Bounded(PlainRational(value), value.get_den() == 1 ? "целое число" : "дробь");
+    const bool integer = value.get_den() == 1;
+    if (value < 0)
+        return Bounded(PlainRational(value),
+                       integer ? "отрицательное целое число" : "отрицательная дробь");
+    return Bounded(PlainRational(value), integer ? "целое число" : "дробь");
 }
 
 std::string RadicalSign(unsigned long degree)

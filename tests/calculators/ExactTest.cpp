@@ -140,6 +140,7 @@ TEST(ExactNumber, LongTextsAreShownAsTheirCountOfDigits)
     EXPECT_EQ(RationalText(mpq_class(big)), "точное значение: целое число из 201 цифры");
     EXPECT_EQ(RationalText(mpq_class(big / 10)), "1" + std::string(199, '0'));
     EXPECT_EQ(RationalText(mpq_class(-3, 4)), "−3/4");
+    EXPECT_EQ(RationalText(mpq_class(-big, 7)), "точное значение: отрицательная дробь из 202 цифр");
 }
 
 TEST(ExactWorking, NoExactAnswerWhereTheValueDidNotComeFromTheText)

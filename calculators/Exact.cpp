@@ -405,26 +405,35 @@ void ExactSystem(const ExactInput& input, ExactWorking& out)
     }
     const mpq_class det = Determinant(a);
     AddRational(out, "D", det);
-    std::vector<mpq_class> numerators;
-    for (std::size_t j = 0; j < n; ++j) {
-        Matrix replaced = a;
-        for (std::size_t i = 0; i < n; ++i)
-            replaced[i][j] = k[i];
-        numerators.push_back(Determinant(replaced));
-        AddRational(out, Name(kSteps[j]), numerators.back());
+    Matrix augmented = a;
+    for (std::size_t i = 0; i < n; ++i)
+        augmented[i].push_back(k[i]);
+    std::vector<mpq_class> solution;
+    if (det != 0) {
+        // One elimination gives the unknowns, and each Dx = D·x by Cramer's rule.
+        Matrix reduced = augmented;
+        Reduce(reduced, n);
+        for (std::size_t j = 0; j < n; ++j) {
+            solution.push_back(reduced[j][n]);
+            AddRational(out, Name(kSteps[j]), mpq_class(det * solution.back()));
+        }
+    } else {
+        for (std::size_t j = 0; j < n; ++j) {
+            Matrix replaced = a;
+            for (std::size_t i = 0; i < n; ++i)
+                replaced[i][j] = k[i];
+            AddRational(out, Name(kSteps[j]), Determinant(replaced));
+        }
     }
     const double shownDet = input.working.Steps().empty() ? 0.0 : input.working.Steps()[0].value;
     if (det != 0) {
         for (std::size_t j = 0; j < n; ++j)
-            AddRational(out, Name(kUnknowns[j]), mpq_class(numerators[j] / det));
+            AddRational(out, Name(kUnknowns[j]), solution[j]);
         if (shownDet == 0)
             out.notes.emplace_back("Точно D ≠ 0: «Определитель равен нулю!» в поле — следствие "
                                    "округления.");
         return;
     }
-    Matrix augmented = a;
-    for (std::size_t i = 0; i < n; ++i)
-        augmented[i].push_back(k[i]);
     const std::size_t rank = Reduce(a, n).size();
     const std::vector<std::size_t> pivots = Reduce(augmented, n + 1);
     const std::string ranks = "ранг матрицы " + std::to_string(rank) + ", расширенной матрицы " +

@@ -492,6 +492,13 @@ std::string GroupedCount(std::int64_t count)
 
 double Approximate(const mpq_class& rational, const RootForm* root)
 {
+    // A numerator and a denominator that doubles hold exactly: one division rounds correctly.
+    if (!root || root->IsRational()) {
+        const mpq_class value = root ? mpq_class(rational + root->factor) : rational;
+        if (mpz_sizeinbase(value.get_num().get_mpz_t(), 2) <= 53 &&
+            mpz_sizeinbase(value.get_den().get_mpz_t(), 2) <= 53)
+            return value.get_num().get_d() / value.get_den().get_d();
+    }
     // A sum of two large terms may cancel to a small one, so the precision grows with the
     // terms' sizes.
     const auto bits = [](const mpq_class& q) {

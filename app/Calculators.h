@@ -7,7 +7,8 @@
 #include "calculators/System4Dlg.h"
 #include "res/resource.h"
 
-#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
 
 // The calculators of the main window, one row each: the menu command that opens it and its
@@ -42,12 +43,14 @@ inline constexpr CCalculatorRow kCalculators[] = {
 };
 // clang-format on
 
-// The range of numbers the rows' commands lie in, which the main window's message map hands to
-// the table. A number in the range that no row has is not a calculator's, and opens nothing.
-inline constexpr UINT kFirstCalculatorCommand =
-    std::ranges::min(kCalculators, {}, &CCalculatorRow::nIDCommand).nIDCommand;
-inline constexpr UINT kLastCalculatorCommand =
-    std::ranges::max(kCalculators, {}, &CCalculatorRow::nIDCommand).nIDCommand;
+// The rows' commands, each by its number, which the main window's message map hands to the
+// table: only these open a calculator, whatever numbers lie between them.
+inline constexpr auto kCalculatorCommands = [] {
+    std::array<UINT, std::size(kCalculators)> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ids[i] = kCalculators[i].nIDCommand;
+    return ids;
+}();
 
 static_assert(
     [] {
@@ -60,6 +63,18 @@ static_assert(
         return true;
     }(),
     "each calculator has a menu command of its own");
+
+static_assert(
+    [] {
+        for (const CCalculatorRow& row : kCalculators) {
+            for (UINT other : {ID_EXIT, ID_ABOUT, ID_WORKING, ID_COPY_ANSWER}) {
+                if (row.nIDCommand == other)
+                    return false;
+            }
+        }
+        return true;
+    }(),
+    "a calculator's command is none of the windows' other commands");
 
 // The position of the row of the menu command, or -1.
 constexpr int FindCalculatorRow(UINT nIDCommand)

@@ -43,7 +43,7 @@ BEGIN_MESSAGE_MAP(CSolverDlg, CDialog)
     ON_WM_QUERYDRAGICON()
     ON_COMMAND(ID_ABOUT, OnAbout)
     ON_COMMAND(ID_EXIT,  OnExit)
-    ON_COMMAND_RANGE(kFirstCalculatorCommand, kLastCalculatorCommand, OnCalculator)
+    ON_COMMAND_LIST(kCalculatorCommands, OnCalculator)
 END_MESSAGE_MAP()
 // clang-format on
 

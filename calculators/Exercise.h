@@ -47,6 +47,17 @@ struct Working
     std::span<const WorkedValue> Steps() const { return {steps.data(), stepCount}; }
     std::span<const WorkedValue> Results() const { return {results.data(), resultCount}; }
 
+    // The result of that name; one with neither a value nor a message where there is none.
+    const WorkedValue& Result(std::string_view name) const
+    {
+        static constexpr WorkedValue kNone{};
+        for (const WorkedValue& result : Results()) {
+            if (result.name == name)
+                return result;
+        }
+        return kNone;
+    }
+
     void Clear() { stepCount = resultCount = 0; }
     void AddStep(std::string_view name, std::string_view formula, double value)
     {

@@ -44,8 +44,7 @@ void CPowerDlg::OnChangeMagnitude()
 void CPowerDlg::OnAnswer()
 {
     UpdateData(TRUE);
-    const auto [a, n] = SignedOperands(*this, kOperands);
-    const CString k = ResultText(Power(a, n));
+    const CString k = ResultText(m_working.Solve().Result("K").value);
     UpdateData(TRUE);
     m_strK = k;
     UpdateData(FALSE);

@@ -48,16 +48,16 @@ void CQuadraticDlg::OnChangeMagnitude()
 void CQuadraticDlg::OnAnswer()
 {
     UpdateData(TRUE);
-    const auto [a, b, c] = SignedOperands(*this, kOperands);
-    const QuadraticRoots roots = SolveQuadratic(a, b, c);
-    if (roots.negativeDiscriminant) {
+    // The roots as the exercise solves them, once, for these fields and the working alike.
+    const Working& working = m_working.Solve();
+    if (!working.Result("X1").hasValue) {
         m_strX1 = kNegativeDiscriminant;
         m_strX2 = kNegativeDiscriminant;
         UpdateData(FALSE);
         return;
     }
-    const CString x1 = ResultText(roots.x1);
-    const CString x2 = ResultText(roots.x2);
+    const CString x1 = ResultText(working.Result("X1").value);
+    const CString x2 = ResultText(working.Result("X2").value);
     UpdateData(TRUE);
     m_strX1 = x1;
     m_strX2 = x2;

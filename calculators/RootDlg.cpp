@@ -44,8 +44,7 @@ void CRootDlg::OnChangeMagnitude()
 void CRootDlg::OnAnswer()
 {
     UpdateData(TRUE);
-    const auto [m, n] = SignedOperands(*this, kOperands);
-    const CString k = ResultText(RootOfDegree(m, n));
+    const CString k = ResultText(m_working.Solve().Result("K").value);
     UpdateData(TRUE);
     m_strK = k;
     UpdateData(FALSE);

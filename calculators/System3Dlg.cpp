@@ -71,15 +71,10 @@ void CSystem3Dlg::OnChangeMagnitude()
 void CSystem3Dlg::OnAnswer()
 {
     UpdateData(TRUE);
-    // In table order: the coefficients row by row, then the constants.
-    const std::array<double, 12> v = SignedOperands(*this, kOperands);
-    // clang-format off
-    const System3Solution solution = SolveSystem3({{{v[0], v[1], v[2]},
-                                                    {v[3], v[4], v[5]},
-                                                    {v[6], v[7], v[8]}}},
-                                                  {v[9], v[10], v[11]});
-    // clang-format on
-    if (solution.zeroDeterminant) {
+    // Solved once, for these fields and the working alike; no determinant to divide by leaves
+    // the results without values.
+    const Working& solution = m_working.Solve();
+    if (!solution.Result("Det").hasValue) {
         // Nothing to divide by: the unknowns are emptied, so no old answer stands beside the
         // message.
         UpdateData(TRUE);
@@ -90,10 +85,10 @@ void CSystem3Dlg::OnAnswer()
         UpdateData(FALSE);
         return;
     }
-    const CString x = ResultText(solution.x);
-    const CString y = ResultText(solution.y);
-    const CString z = ResultText(solution.z);
-    const CString det = ResultText(solution.det);
+    const CString x = ResultText(solution.Result("X").value);
+    const CString y = ResultText(solution.Result("Y").value);
+    const CString z = ResultText(solution.Result("Z").value);
+    const CString det = ResultText(solution.Result("Det").value);
     UpdateData(TRUE);
     m_strX = x;
     m_strY = y;

@@ -89,16 +89,10 @@ void CSystem4Dlg::OnChangeMagnitude()
 void CSystem4Dlg::OnAnswer()
 {
     UpdateData(TRUE);
-    // In table order: the coefficients row by row, then the constants.
-    const std::array<double, 20> v = SignedOperands(*this, kOperands);
-    // clang-format off
-    const System4Solution solution = SolveSystem4({{{v[0],  v[1],  v[2],  v[3]},
-                                                    {v[4],  v[5],  v[6],  v[7]},
-                                                    {v[8],  v[9],  v[10], v[11]},
-                                                    {v[12], v[13], v[14], v[15]}}},
-                                                  {v[16], v[17], v[18], v[19]});
-    // clang-format on
-    if (solution.zeroDeterminant) {
+    // Solved once, for these fields and the working alike; no determinant to divide by leaves
+    // the results without values.
+    const Working& solution = m_working.Solve();
+    if (!solution.Result("Det").hasValue) {
         // Only the determinant field says so; the unknowns keep whatever they showed.
         UpdateData(TRUE);
         m_strDet = kZeroDeterminant;
@@ -108,10 +102,10 @@ void CSystem4Dlg::OnAnswer()
     // Read again once everything is computed; then each result is written into its text
     // before the next is converted, the determinant last.
     UpdateData(TRUE);
-    m_strX = ResultText(solution.x);
-    m_strY = ResultText(solution.y);
-    m_strZ = ResultText(solution.z);
-    m_strM = ResultText(solution.m);
-    m_strDet = ResultText(solution.det);
+    m_strX = ResultText(solution.Result("X").value);
+    m_strY = ResultText(solution.Result("Y").value);
+    m_strZ = ResultText(solution.Result("Z").value);
+    m_strM = ResultText(solution.Result("M").value);
+    m_strDet = ResultText(solution.Result("Det").value);
     UpdateData(FALSE);
 }

@@ -2,6 +2,7 @@
 
 #include "calculators/Exact.h"
 #include "calculators/Exercise.h"
+#include "calculators/Graph.h"
 #include "calculators/WorkingText.h"
 #include "forms/Operands.h"
 #include "platform/Dialog.h"
@@ -27,7 +28,17 @@ public:
     std::string GetWorkingText() const;
     // The exercise and its results as the clipboard gets them; empty before the first answer.
     std::string GetAnswerText() const;
+    // The picture of the last answer; not drawn before one, and for the systems.
+    const Graph& GetGraph() const { return m_graph; }
     const CWorkingWindow& GetWindow() const { return m_window; }
+
+    // The calculator's one computation of an answer: its exercise solved once on the operands
+    // as its members now hold them, in the exercise's typing order. OnAnswer shows what this
+    // gives, and the working explains the same values.
+    const Working& Solve();
+    // For a test: another description of the same exercise to solve with, one that counts or
+    // watches its calls.
+    void UseExercise(const Exercise& exercise) { m_pExercise = &exercise; }
 
     BOOL OnWatchedMessage(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnMessageHandled(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -46,16 +57,18 @@ private:
     void OnAnswered();
     void OpenWindow();
     void CopyAnswer();
+    void ShowGraph();
 
     CDialog& m_dlg;
-    const Exercise& m_exercise;
+    const Exercise* m_pExercise;
     CWorkingWindow m_window;
     bool m_bAnswered = false;
     std::vector<TypedOperand> m_typed;
     Working m_working;
-    // The fields' texts as "Ответ" found them, before its write puts the members back.
+    // The fields' texts as "Ответ" read them, before its write puts the members back.
     std::vector<std::string> m_texts;
     ExactWorking m_exact;
+    Graph m_graph;
 };
 
 template<class Dlg>

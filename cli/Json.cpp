@@ -16,6 +16,13 @@ void AppendJsonString(std::string& out, std::string_view text)
             if (length == 0) {
                 out += "\\ufffd";
                 ++i;
+            } else if (const char32_t code = EscapedControl(text, i, length)) {
+                // Valid JSON as it is, but the line may well be read on a terminal.
+                out += "\\u";
+                for (int shift = 12; shift >= 0; shift -= 4) {
+                    out += kHex[(code >> shift) & 0xF];
+                }
+                i += length;
             } else {
                 out.append(text.substr(i, length));
                 i += length;

@@ -94,10 +94,10 @@ void WriteError(std::string_view text)
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
 }
 
-// Reports a lost output; the batch and the program stop there.
-int WriteFailed(const COutput& output)
+// Reports a lost output, naming what was lost; the batch and the program stop there.
+int WriteFailed(const COutput& output, std::string_view what = "the results")
 {
-    WriteError(std::string("cannot write the results: ") + std::strerror(output.Error()));
+    WriteError("cannot write " + std::string(what) + ": " + std::strerror(output.Error()));
     return kUsageError;
 }
 
@@ -262,12 +262,12 @@ int RunOne(const Options& options)
 }
 
 // --help, --exercises and --version: a text that did not arrive is no success.
-int WriteOut(std::string_view text)
+int WriteOut(std::string_view text, std::string_view what)
 {
     COutput output;
     output.Buffer() = text;
     output.Flush();
-    return output.Ok() ? kSolved : WriteFailed(output);
+    return output.Ok() ? kSolved : WriteFailed(output, what);
 }
 
 } // namespace
@@ -290,13 +290,13 @@ int main(int argc, char** argv)
             break;
         }
         if (arg == "--help") {
-            return WriteOut(HelpText());
+            return WriteOut(HelpText(), "the help");
         }
         if (arg == "--exercises") {
-            return WriteOut(ExerciseList());
+            return WriteOut(ExerciseList(), "the list of exercises");
         }
         if (arg == "--version") {
-            return WriteOut(std::string(kProgram) + " " TALVANE_VERSION "\n");
+            return WriteOut(std::string(kProgram) + " " TALVANE_VERSION "\n", "the version");
         }
         if (arg == "--json") {
             options.json = true;

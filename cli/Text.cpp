@@ -57,6 +57,22 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i)
     return length;
 }
 
+char32_t EscapedControl(std::string_view text, std::size_t i, std::size_t length)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    if (length == 2 && byte(0) == 0xC2 && byte(1) < 0xA0) {
+        return byte(1); // C2 80 to C2 9F
+    }
+    if (length != 3 || byte(0) != 0xE2) {
+        return 0;
+    }
+    const char32_t code = 0x2000 + ((byte(1) - 0x80u) << 6) + (byte(2) - 0x80u);
+    if ((code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069)) {
+        return code;
+    }
+    return 0;
+}
+
 void AppendEchoedWord(std::string& out, std::string_view word)
 {
     std::size_t i = 0;
@@ -84,10 +100,10 @@ void AppendPlainText(std::string& out, std::string_view text)
         } else if (c < 0x20 || c == 0x7F) {
             AppendHexByte(out, "\\x", c);
             ++i;
-        } else if (c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
-            // U+0080 to U+009F, the C1 controls: a terminal may take U+009B as CSI.
-            AppendHexByte(out, "\\u00", static_cast<unsigned char>(text[i + 1]));
-            i += 2;
+        } else if (const char32_t code = EscapedControl(text, i, length)) {
+            AppendHexByte(out, "\\u", static_cast<unsigned char>(code >> 8));
+            AppendHexByte(out, "", static_cast<unsigned char>(code & 0xFF));
+            i += length;
         } else {
             out.append(text.substr(i, length));
             i += length;

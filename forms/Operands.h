@@ -2,10 +2,8 @@
 
 #include "forms/Bindings.h"
 #include "numbers/ResultText.h"
-#include "numbers/SignedValue.h"
 #include "platform/Wnd.h"
 
-#include <array>
 #include <cstddef>
 #include <limits>
 #include <span>
@@ -13,11 +11,11 @@
 #include <vector>
 
 // A calculator as data: its operands and its result fields, each naming its controls and the
-// members they are bound to. DoDataExchange, OnAnswer, the main window's first signs and the
-// tests walk these tables, so a calculator's numbers are written down once. What the operands
-// are (their names, signs and bounds) is the calculator's description, which every front end
-// shares and the dialog class names as Dlg::kExercise; a row is linked to its operand there
-// by its name.
+// members they are bound to. DoDataExchange, the working's operands, the main window's first
+// signs and the tests walk these tables, so a calculator's numbers are written down once. What
+// the operands are (their names, signs and bounds) is the calculator's description, which
+// every front end shares and the dialog class names as Dlg::kExercise; a row is linked to its
+// operand there by its name.
 
 // One operand: its magnitude field and the sign pair beside it, named by its "+" button (the
 // "--" button follows it in the template).
@@ -117,19 +115,6 @@ void DDX_Results(CDataExchange* pDX, Dlg& dlg, CResultTable<Dlg> results)
         }
     }
     DDX_ResultLine(pDX, ResultLine(shown).c_str());
-}
-
-// What OnAnswer computes with, in table order: each magnitude's signed value with its sign
-// pair, or the magnitude itself for an operand without a sign.
-template<class Dlg, std::size_t N>
-std::array<double, N> SignedOperands(const Dlg& dlg, const COperand<Dlg> (&operands)[N])
-{
-    std::array<double, N> values{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const COperand<Dlg>& op = operands[i];
-        values[i] = op.pSign ? SignedValue(dlg.*op.pMagnitude, dlg.*op.pSign) : dlg.*op.pMagnitude;
-    }
-    return values;
 }
 
 // "+" in every sign pair, in table order, as the main window sets them before a first opening.

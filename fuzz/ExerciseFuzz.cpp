@@ -1,6 +1,8 @@
-// Every exercise of the registry on any operands: the first byte picks the exercise (its index in
-// Exercises(), modulo their number), the rest are its operands, raw or from the form's fields and
-// sign pairs (FuzzSupport.h). Checked alike for every exercise:
+// Every exercise of the registry on any operands: the first line names the exercise as the
+// command line does ("power"), the rest are its operands, raw or from the form's fields and sign
+// pairs (FuzzSupport.h). A seed so keeps its exercise whatever calculators come before it in the
+// registry; an input whose first line names none is passed over. Checked alike for every
+// exercise:
 // - its result fields are always the same ones, in the same order;
 // - either every result is a number, whose text is a result text (a not-a-number is -1.#IND),
 //   or none is: a calculator's message stands in their place, and the other fields are empty;
@@ -22,6 +24,7 @@
 #include "numbers/NumberFormat.h"
 #include "numbers/ResultText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -188,16 +191,27 @@ void CheckCommandLine(const Exercise& exercise, const fuzz::Operands& operands,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t newline = input.find('\n');
+    if (newline == std::string_view::npos) {
         return 0;
     }
+    const Exercise* named = FindExercise(input.substr(0, newline));
+    if (!named) {
+        return 0;
+    }
+    const Exercise& exercise = *named;
     const std::span<const Exercise* const> exercises = Exercises();
-    const Exercise& exercise = *exercises[data[0] % exercises.size()];
+    const std::size_t index = static_cast<std::size_t>(
+        std::find(exercises.begin(), exercises.end(), named) - exercises.begin());
+    // The operands' bytes, after the name's line.
+    data += newline + 1;
+    size -= newline + 1;
     std::vector<bool> hasSignPair;
     for (const OperandSpec& operand : exercise.operands) {
         hasSignPair.push_back(operand.hasSign);
     }
-    const fuzz::Operands operands = fuzz::ReadOperands(data + 1, size - 1, hasSignPair);
+    const fuzz::Operands operands = fuzz::ReadOperands(data, size, hasSignPair);
     const auto what = [&] { return std::string(exercise.name) + ", " + operands.Describe(); };
 
     Working working;
@@ -205,11 +219,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckWorking(exercise, working, what);
 
     // Again, after the next exercise has solved the same bytes into the same working.
-    const Exercise& other = *exercises[(data[0] + 1u) % exercises.size()];
+    const Exercise& other = *exercises[(index + 1) % exercises.size()];
     Working again;
     other.solve(
-        fuzz::ReadOperands(data + 1, size - 1, std::vector<bool>(other.operands.size(), true))
-            .value,
+        fuzz::ReadOperands(data, size, std::vector<bool>(other.operands.size(), true)).value,
         again);
     exercise.solve(operands.value, again);
     FUZZ_CHECK(SameWorking(again, working), what() + ": solved again, another working");

@@ -2,13 +2,17 @@
 // InitInstance. A FALSE result ends the program at once, with no message loop.
 
 #include "platform/Resources.h"
+#include "platform/StartUp.h"
 #include "platform/Toolkit.h"
 #include "platform/WinApp.h"
 
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -20,29 +24,41 @@ const char* ProgramVersion()
     return resources && resources->version ? resources->version : "";
 }
 
+// Writes an answer to --version or --help. A text that did not arrive (a full disk, a closed
+// pipe) is no success: the terminal is told what was lost and why, and the exit status is 1.
+int WriteAnswer(const std::string& text, const char* what)
+{
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+        return 0;
+    const int error = errno;
+    std::fprintf(stderr, "Talvane: cannot write %s: %s\n", what,
+                 error ? std::strerror(error) : "write error");
+    return 1;
+}
+
 // --version and --help answer on the terminal and end the program before any window or display
 // connection exists, so that they work without a desktop. Every other argument is left alone, as
-// it always was. Returns true when one of them was answered.
-bool AnswerInformationOption(int argc, char** argv)
+// it always was. Returns the exit status when one of them was answered.
+std::optional<int> AnswerInformationOption(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("Talvane %s\n", ProgramVersion());
-            return true;
-        }
+        if (std::strcmp(argv[i], "--version") == 0)
+            return WriteAnswer(std::string("Talvane ") + ProgramVersion() + "\n", "the version");
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("Использование: Talvane [--help | --version]\n"
-                        "\n"
-                        "Talvane — калькулятор для школьных упражнений: квадратное уравнение,\n"
-                        "степень и корень, системы линейных уравнений с тремя и четырьмя\n"
-                        "неизвестными. Без аргументов открывает главное окно.\n"
-                        "\n"
-                        "  --help     показать эту справку и выйти\n"
-                        "  --version  показать версию программы и выйти\n");
-            return true;
+            return WriteAnswer(
+                "Использование: Talvane [--help | --version]\n"
+                "\n"
+                "Talvane — калькулятор для школьных упражнений: квадратное уравнение,\n"
+                "степень и корень, системы линейных уравнений с тремя и четырьмя\n"
+                "неизвестными. Без аргументов открывает главное окно.\n"
+                "\n"
+                "  --help     показать эту справку и выйти\n"
+                "  --version  показать версию программы и выйти\n",
+                "the help");
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 // On a Wayland desktop the program runs through XWayland when it can. A Wayland client cannot
@@ -67,10 +83,13 @@ bool PreferXWayland()
 
 int main(int argc, char** argv)
 {
-    if (AnswerInformationOption(argc, argv))
-        return std::fflush(stdout) == 0 ? 0 : 1;
+    if (const std::optional<int> status = AnswerInformationOption(argc, argv))
+        return *status;
     const bool choseXWayland = PreferXWayland();
+    AfxKeepOffAutolaunchedSessionBus();
+    std::optional<CPlatformStartGuard> platformStart(std::in_place, argc, argv);
     QApplication application(argc, argv);
+    platformStart.reset();
     // The choice was for this program only: what it starts (the browser F1 opens the guide in)
     // picks its own platform.
     if (choseXWayland)

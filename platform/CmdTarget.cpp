@@ -1,8 +1,10 @@
 #include "platform/CmdTarget.h"
 
+#include <algorithm>
+
 const CMessageMap* CCmdTarget::GetThisMessageMap()
 {
-    static constexpr CMessageEntry entries[] = {{0, 0, 0, 0, nullptr}};
+    static constexpr CMessageEntry entries[] = {{0, 0, 0, {}, nullptr}};
     static constexpr CMessageMap map = {nullptr, entries};
     return &map;
 }
@@ -19,8 +21,12 @@ const CMessageEntry* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode, UIN
         for (const CMessageEntry& entry : map->entries) {
             if (!entry.pfn || entry.nMessage != nMessage)
                 continue;
-            if (nMessage != WM_COMMAND ||
-                (entry.nCode == nCode && entry.nID <= nID && nID <= entry.nLastID))
+            if (nMessage != WM_COMMAND)
+                return &entry;
+            const bool served = entry.ids.empty()
+                                    ? entry.nID == nID
+                                    : std::ranges::find(entry.ids, nID) != entry.ids.end();
+            if (entry.nCode == nCode && served)
                 return &entry;
         }
     }

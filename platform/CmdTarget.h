@@ -19,14 +19,15 @@ struct CMsgArgs
 using AFX_THUNK = void (*)(CCmdTarget*, CMsgArgs&);
 
 // A row of a message map: a window message (with, for WM_COMMAND, its notification code and
-// the control or command numbers it serves, nID up to nLastID) and the handler it reaches.
+// the control or command number it serves, or the list of command numbers) and the handler it
+// reaches.
 struct CMessageEntry
 {
     UINT nMessage;
     UINT nCode;
-    UINT nID;
-    UINT nLastID;  // nID, except in a row that serves a range of commands
-    AFX_THUNK pfn; // null only in the closing row
+    UINT nID;                  // 0 in a row that serves a list of commands
+    std::span<const UINT> ids; // empty, except in a row that serves a list of commands
+    AFX_THUNK pfn;             // null only in the closing row
 };
 
 struct CMessageMap
@@ -67,7 +68,7 @@ struct MemberOf<R (T::*)(A...)>
 };
 
 // Calls a handler of any of the framework's handler shapes with the message's arguments: a
-// system command's number and parameter; the number of a command in a range; or nothing.
+// system command's number and parameter; the number of a command of a list; or nothing.
 template<auto Pfn>
 void Invoke(CCmdTarget* target, CMsgArgs& args)
 {
@@ -95,8 +96,8 @@ void Invoke(CCmdTarget* target, CMsgArgs& args)
 //       ON_BN_CLICKED(1019, OnAnswer)
 //   END_MESSAGE_MAP()
 //
-// The first row that serves a message is the one that handles it, so a row for one command
-// stands before a range that includes it.
+// The first row that serves a message is the one that handles it. A list of commands names
+// each of them: no command is served for lying between two others.
 #define DECLARE_MESSAGE_MAP()                                                                      \
 protected:                                                                                         \
     static const CMessageMap* GetThisMessageMap();                                                 \
@@ -115,7 +116,7 @@ protected:                                                                      
 
 #define END_MESSAGE_MAP()                                                                          \
     {                                                                                              \
-        0, 0, 0, 0, nullptr                                                                        \
+        0, 0, 0, {}, nullptr                                                                       \
     }                                                                                              \
     }                                                                                              \
     ;                                                                                              \
@@ -125,12 +126,11 @@ protected:                                                                      
 
 #define AFX_HANDLER(memberFxn) &afx_detail::Invoke<&ThisClass::memberFxn>
 
-#define ON_COMMAND(id, memberFxn) {WM_COMMAND, BN_CLICKED, (id), (id), AFX_HANDLER(memberFxn)},
-// Commands id to idLast, each to memberFxn(UINT nID).
-#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                    \
-    {WM_COMMAND, BN_CLICKED, (id), (idLast), AFX_HANDLER(memberFxn)},
-#define ON_BN_CLICKED(id, memberFxn) {WM_COMMAND, BN_CLICKED, (id), (id), AFX_HANDLER(memberFxn)},
-#define ON_EN_CHANGE(id, memberFxn) {WM_COMMAND, EN_CHANGE, (id), (id), AFX_HANDLER(memberFxn)},
-#define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, 0, AFX_HANDLER(OnSysCommand)},
-#define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, AFX_HANDLER(OnPaint)},
-#define ON_WM_QUERYDRAGICON() {WM_QUERYDRAGICON, 0, 0, 0, AFX_HANDLER(OnQueryDragIcon)},
+#define ON_COMMAND(id, memberFxn) {WM_COMMAND, BN_CLICKED, (id), {}, AFX_HANDLER(memberFxn)},
+// Each command of the list (a constant array of command numbers) to memberFxn(UINT nID).
+#define ON_COMMAND_LIST(ids, memberFxn) {WM_COMMAND, BN_CLICKED, 0, (ids), AFX_HANDLER(memberFxn)},
+#define ON_BN_CLICKED(id, memberFxn) {WM_COMMAND, BN_CLICKED, (id), {}, AFX_HANDLER(memberFxn)},
+#define ON_EN_CHANGE(id, memberFxn) {WM_COMMAND, EN_CHANGE, (id), {}, AFX_HANDLER(memberFxn)},
+#define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, {}, AFX_HANDLER(OnSysCommand)},
+#define ON_WM_PAINT() {WM_PAINT, 0, 0, {}, AFX_HANDLER(OnPaint)},
+#define ON_WM_QUERYDRAGICON() {WM_QUERYDRAGICON, 0, 0, {}, AFX_HANDLER(OnQueryDragIcon)},

@@ -2,6 +2,7 @@
 
 #include "platform/DialogFont.h"
 #include "platform/DialogWindow.h"
+#include "platform/EditHistory.h"
 #include "platform/Gdi.h"
 #include "platform/Menu.h"
 #include "platform/WinApp.h"
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -78,6 +80,11 @@ QWidget* CreateControlWidget(const DialogItem& item, QWidget* parent, const QFon
     switch (item.ctlClass) {
     case CtlClass::Edit: {
         auto* edit = new QLineEdit(text, parent);
+        // A field holds the whole of any text typed or pasted into it, however long, since the
+        // read takes every character of it: QLineEdit's default limit of 32767 would cut a
+        // longer paste silently, and the program would compute with another number.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        talvane::boundUndoHistory(edit);
         edit->setFrame(item.style & WS_BORDER);
         edit->setReadOnly(item.style & ES_READONLY);
         edit->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);

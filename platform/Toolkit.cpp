@@ -178,6 +178,10 @@ private:
 
 void AfxInitToolkit()
 {
+    // A window's menu bar is its own, drawn in the window. Without this, Qt asks the session bus
+    // for a desktop's global menu as each menu bar is made, and on an X display without a
+    // session bus that start-up runs dbus-launch, whose dbus-daemon outlives the program.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(
         new talvane::DialogStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     qApp->installEventFilter(new talvane::HelpKeyFilter(qApp));

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/Plot.h"
 #include "platform/String.h"
 
+#include <functional>
 #include <memory>
 
 class CWnd;
+class QBoxLayout;
 class QWidget;
 
 // A calculator's "Ход решения" window: modeless, beside its owner, one read-only multi-line
@@ -25,6 +28,10 @@ public:
     // Replaces the text, lines separated by '\n'; an open window shows it at once.
     void SetText(const char* lpszText);
     const CString& GetText() const { return m_strText; }
+    // Replaces the picture under the text; one that is not drawn hides the picture and its
+    // controls (the check box "График", "Копировать рисунок", "Сохранить рисунок…").
+    void SetPlot(const CPlot& plot);
+    const CPlot& GetPlot() const { return m_plot; }
 
     BOOL IsWindowVisible() const;
     // The toolkit window while it exists, otherwise null.
@@ -35,7 +42,16 @@ private:
 
     void Create(QWidget* owner);
     void ShowText();
+    void CreatePlot(QWidget* window, QBoxLayout* layout, int buttonWidth, int buttonHeight);
+    void ShowPlot();
+    void SavePicture();
 
     CString m_strText;
+    CPlot m_plot;
     std::unique_ptr<Widgets> m_pWidgets; // the toolkit's, each gone with its window
 };
+
+// Asks where to save a picture, offering the name given; an empty text when the user cancels.
+// The standard file dialog unless replaced (a test answers for the user); returns the one before.
+using CPictureFileChooser = std::function<CString(QWidget* parent, const char* lpszName)>;
+CPictureFileChooser AfxSetPictureFileChooser(CPictureFileChooser chooser);

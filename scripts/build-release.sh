@@ -8,4 +8,4 @@ if ! configure=$(cmake --preset release 2>&1); then
   printf '%s\n' "$configure" >&2
   exit 1
 fi
-cmake --build --preset release -j "$(nproc)"
+cmake --build --preset release -j "${TALVANE_JOBS:-$(nproc)}"

@@ -24,6 +24,7 @@ packages=(
   qt6-base-private-dev       # the widget tests switch accessibility on, as a screen reader does
   dbus dbus-bin at-spi2-core python3-pyatspi  # the AT-SPI test: its own session and AT-SPI buses
   xvfb openbox x11-apps      # a virtual screen (AT-SPI, menu keys) and a real window manager
+  dbus-x11                   # dbus-launch: the check that the program starts no session bus on X
   "$@"
 )
 

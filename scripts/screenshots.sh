@@ -37,7 +37,8 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" LANG=C.UTF-8
+# Settings of its own: the pictures show what a new user sees (the working's graph shown).
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work" LANG=C.UTF-8
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
@@ -125,7 +126,8 @@ click "${q[@]}" 165 95 50 35
 xdotool windowmove "$quadratic" 50 100
 shoot "$quadratic" docs/screenshot-quadratic.png
 
-# The same exercise with its working beside it (Ctrl+R), both windows in one picture.
+# The same exercise with its working and its graph beside it (Ctrl+R), both windows in one
+# picture.
 xdotool windowactivate --sync "$quadratic"
 xdotool key ctrl+r
 working=$(find_window "Ход решения — Квадратное уравнение")

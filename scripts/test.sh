@@ -2,9 +2,12 @@
 # Installs what is missing, checks the formatting, runs the fuzz targets for a bounded time,
 # builds the tests (Debug, then with AddressSanitizer and UndefinedBehaviorSanitizer, then the
 # number core for a processor with fused multiply-add) and runs the whole suite on Qt's
-# offscreen platform.
+# offscreen platform. Before the suites it builds the Debian package and inspects it.
 #
 #   scripts/test.sh [-j N]    N jobs for building and testing (default: every processor)
+#
+# With TALVANE_TEST_DRY_RUN=1 it prints each command instead of running it (a test reads that
+# to see that every preset it names is configured, built and tested).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -18,12 +21,20 @@ done
 case "$jobs" in
   ''|*[!0-9]*|0) echo "test.sh: -j takes a whole number from 1 up, not '$jobs'" >&2; exit 2 ;;
 esac
-scripts/install-deps.sh
+run() {
+  if [ "${TALVANE_TEST_DRY_RUN:-}" = 1 ]; then
+    echo "+ $*"
+  else
+    "$@"
+  fi
+}
+
+run scripts/install-deps.sh lintian
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
 echo "== format"
-scripts/check-format.sh
+run scripts/check-format.sh
 
 presets=(dev asan)
 # A build that may fuse multiply-adds shows any grouping that only -ffp-contract=off keeps.
@@ -34,12 +45,21 @@ else
 fi
 
 echo "== fuzz"
-scripts/fuzz.sh --ci
+run scripts/fuzz.sh --ci
+
+echo "== package"
+run env TALVANE_JOBS="$jobs" scripts/package.sh
+# The package just made: package.sh names it on its last line.
+run scripts/check-package.sh "$(ls -t build/release/talvane_*.deb 2>/dev/null | head -n 1)"
 
 # The suites last, so that ctest's summary closes the run.
 for preset in "${presets[@]}"; do
   echo "== $preset"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
+  if [ "${TALVANE_TEST_DRY_RUN:-}" = 1 ]; then
+    run cmake --preset "$preset"
+  else
+    cmake --preset "$preset" >/dev/null
+  fi
+  run cmake --build --preset "$preset" -j "$jobs"
+  run ctest --preset "$preset" -j "$jobs"
 done

@@ -343,6 +343,48 @@ TEST_F(SolverAppTest, PictureCoversClientPixelsOneToFourHundredFifty)
     });
 }
 
+// The main window's message map serves each calculator's command by its number and no other:
+// a command that lies between two calculators' (the About box's, the working window's) reaches
+// a handler of its own or none, whichever row of the map comes first.
+TEST(MainWindowCommands, OnlyTheCalculatorsCommandsReachTheCalculatorHandler)
+{
+    struct Map : CSolverDlg
+    {
+        static const CMessageMap* Get() { return GetThisMessageMap(); }
+    };
+    const auto serves = [](const CMessageEntry& entry, UINT nID) {
+        return entry.nMessage == WM_COMMAND && entry.nCode == BN_CLICKED &&
+               (entry.ids.empty() ? entry.nID == nID : std::ranges::count(entry.ids, nID) > 0);
+    };
+    const std::span<const CMessageEntry> rows = Map::Get()->entries;
+    const auto calculatorRow =
+        std::ranges::find_if(rows, [](const CMessageEntry& entry) { return !entry.ids.empty(); });
+    ASSERT_NE(calculatorRow, rows.end()) << "no row for the calculators' commands";
+
+    std::vector<UINT> commands = {ID_EXIT, ID_ABOUT, ID_WORKING, ID_COPY_ANSWER, IDOK, IDCANCEL};
+    for (UINT nID = 32768; nID < 32800; ++nID)
+        commands.push_back(nID);
+    for (const UINT nID : commands) {
+        SCOPED_TRACE(nID);
+        const bool isCalculators = FindCalculatorRow(nID) >= 0;
+        EXPECT_EQ(serves(*calculatorRow, nID), isCalculators);
+        // Every other row that serves it is a row for that command alone.
+        for (const CMessageEntry& entry : rows) {
+            if (&entry != &*calculatorRow && entry.pfn && serves(entry, nID)) {
+                EXPECT_FALSE(isCalculators) << "a calculator's command in another row";
+            }
+        }
+    }
+    for (const Calculator& c : calculators())
+        EXPECT_TRUE(serves(*calculatorRow, c.menuCommand)) << c.name;
+    // The About box's and the exit's rows are there, each for its own command.
+    for (const UINT nID : {ID_ABOUT, ID_EXIT}) {
+        EXPECT_EQ(
+            std::ranges::count_if(rows, [&](const CMessageEntry& e) { return serves(e, nID); }), 1)
+            << nID;
+    }
+}
+
 TEST(IconOrigin, HalvesTowardZero)
 {
     struct Case

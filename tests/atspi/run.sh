@@ -2,7 +2,7 @@
 # The AT-SPI check of the program: a private D-Bus session with the accessibility bus, a private
 # X screen, and tests/atspi/answer_spoken.py driving the program through them.
 #
-#   tests/atspi/run.sh PROGRAM
+#   tests/atspi/run.sh PROGRAM [SCRIPT]    # SCRIPT: answer_spoken.py unless named
 #
 # scripts/install-deps.sh installs what it needs. Where something is missing it says what and
 # fails: a screen reader's view of the program is never passed unchecked.
@@ -78,4 +78,4 @@ if ! registered; then
   exit 1
 fi
 
-timeout 90 "$python" "$here/answer_spoken.py" "$program"
+timeout 90 "$python" "$here/${2:-answer_spoken.py}" "$program"

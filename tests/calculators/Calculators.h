@@ -8,6 +8,7 @@
 
 #include "app/Calculators.h"
 #include "calculators/Exercise.h"
+#include "calculators/WorkingView.h"
 #include "forms/Operands.h"
 #include "platform/Dialog.h"
 
@@ -61,6 +62,8 @@ struct Calculator
     std::vector<OperandView> operands;
     std::vector<ResultView> results;
     std::vector<Binding> exchange;
+    // Its "Ход решения", which solves each answer for the dialog and the working alike.
+    std::function<CWorkingView&(CDialog&)> working = nullptr;
     // The template's tab order visits the operand fields in the order the description types
     // them; not so in the systems, whose tab order is irregular and whose descriptions type the
     // equations row by row.
@@ -96,6 +99,7 @@ Calculator describe()
         c.make = row->pfnCreate;
         c.setFirstSigns = row->pfnSetFirstSigns;
     }
+    c.working = [](CDialog& d) -> CWorkingView& { return static_cast<Dlg&>(d).m_working; };
     for (const COperand<Dlg>& op : Dlg::kOperands) {
         const auto pMagnitude = op.pMagnitude;
         const auto pSign = op.pSign;

@@ -410,7 +410,7 @@ TEST(Tables, EveryMessageMapIsItsMagnitudeFieldsAndTheAnswer)
             if (!entry.pfn)
                 break; // the closing row
             EXPECT_EQ(entry.nMessage, UINT{WM_COMMAND});
-            EXPECT_EQ(entry.nID, entry.nLastID) << entry.nID;
+            EXPECT_TRUE(entry.ids.empty()) << entry.nID;
             if (entry.nCode == EN_CHANGE) {
                 changes.push_back(static_cast<int>(entry.nID));
                 changeHandlers.push_back(entry.pfn);

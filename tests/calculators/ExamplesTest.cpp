@@ -4,8 +4,8 @@
 #include "calculators/Exercise.h"
 #include "res/resource.h"
 #include "tests/calculators/Calculators.h"
-#include "tests/support/Exercises.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/Worksheets.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ const Calculator* FindCalculator(std::string_view name)
 std::vector<Exercise> ExercisesWithACalculator()
 {
     std::vector<Exercise> exercises;
-    for (const Exercise& e : talvane::examples::kExercises) {
+    for (const Exercise& e : talvane::examples::WorkedExamples()) {
         if (FindCalculator(e.name))
             exercises.push_back(e);
     }

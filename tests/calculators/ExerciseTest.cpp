@@ -3,16 +3,12 @@
 // the one the calculator's own arithmetic computed on its way.
 
 #include "calculators/Exercise.h"
-#include "calculators/Power.h"
-#include "calculators/Quadratic.h"
-#include "calculators/Root.h"
-#include "calculators/System3.h"
-#include "calculators/System4.h"
 #include "numbers/MagnitudeParse.h"
 #include "numbers/ResultText.h"
 #include "numbers/SignedValue.h"
+#include "tests/calculators/ExerciseCases.h"
 #include "tests/calculators/OperandSweep.h"
-#include "tests/support/Exercises.h"
+#include "tests/support/Worksheets.h"
 
 #include <algorithm>
 #include <array>
@@ -31,115 +27,21 @@ namespace {
 using talvane::sweep::describe;
 using talvane::sweep::same;
 
-// What the calculator's own function gives for signed operands: its intermediate values in the
-// order the working names them, and its results where the fields show numbers (none when a
-// message stands in their place).
-struct Arithmetic
-{
-    std::vector<double> steps;
-    std::vector<double> results;
-};
+using talvane::test::Arithmetic;
+using talvane::test::ExerciseCase;
 
-// The operand of that name, from operands in the exercise's typing order: the calculators'
-// functions take them by what they are, not by where they are typed.
-double Operand(std::string_view exercise, std::span<const double> v, const std::string& name)
+// The exercise's second writing of its arithmetic, beside its own tests; null, after a failure
+// that names what to add, where it has none.
+const ExerciseCase* CaseOf(std::string_view name)
 {
-    const Exercise& described = *FindExercise(exercise);
-    const OperandSpec* spec = FindOperand(described, name);
-    EXPECT_NE(spec, nullptr) << exercise << " " << name;
-    return v[static_cast<std::size_t>(spec - described.operands.data())];
-}
-
-template<std::size_t N>
-void MatrixAndConstants(std::string_view exercise, std::span<const double> v,
-                        std::array<std::array<double, N>, N>& a, std::array<double, N>& k)
-{
-    // The names built in a buffer: GCC 12 takes "a" + std::to_string(…) for an overlapping copy.
-    char name[4] = {};
-    for (std::size_t i = 0; i < N; ++i) {
-        for (std::size_t j = 0; j < N; ++j) {
-            std::snprintf(name, sizeof name, "a%zu%zu", i + 1, j + 1);
-            a[i][j] = Operand(exercise, v, name);
-        }
-        std::snprintf(name, sizeof name, "k%zu", i + 1);
-        k[i] = Operand(exercise, v, name);
+    const ExerciseCase* c = talvane::test::FindExerciseCase(name);
+    if (!c) {
+        ADD_FAILURE() << "no arithmetic case for the exercise " << name
+                      << ": register one in its own test file (tests/calculators/NAMETest.cpp) "
+                         "with RegisterExerciseCase({\""
+                      << name << "\", its steps, how many come before a message, its arithmetic})";
     }
-}
-
-Arithmetic QuadraticArithmetic(std::span<const double> v)
-{
-    QuadraticSteps steps{};
-    const QuadraticRoots roots =
-        SolveQuadratic(Operand("quadratic", v, "A"), Operand("quadratic", v, "B"),
-                       Operand("quadratic", v, "C"), &steps);
-    if (roots.negativeDiscriminant) {
-        return {{steps.discriminant}, {}};
-    }
-    return {{steps.discriminant, steps.root}, {roots.x1, roots.x2}};
-}
-
-Arithmetic PowerArithmetic(std::span<const double> v)
-{
-    return {{}, {Power(Operand("power", v, "A"), Operand("power", v, "n"))}};
-}
-
-Arithmetic RootArithmetic(std::span<const double> v)
-{
-    RootSteps steps{};
-    const double k = RootOfDegree(Operand("root", v, "M"), Operand("root", v, "N"), &steps);
-    return {{steps.exponent}, {k}};
-}
-
-Arithmetic System3Arithmetic(std::span<const double> v)
-{
-    std::array<std::array<double, 3>, 3> a{};
-    std::array<double, 3> k{};
-    MatrixAndConstants("system3", v, a, k);
-    System3Steps steps{};
-    const System3Solution s = SolveSystem3(a, k, &steps);
-    if (s.zeroDeterminant) {
-        return {{steps.det}, {}};
-    }
-    return {{steps.det, steps.nx, steps.ny, steps.nz}, {s.det, s.x, s.y, s.z}};
-}
-
-Arithmetic System4Arithmetic(std::span<const double> v)
-{
-    std::array<std::array<double, 4>, 4> a{};
-    std::array<double, 4> k{};
-    MatrixAndConstants("system4", v, a, k);
-    System4Steps steps{};
-    const System4Solution s = SolveSystem4(a, k, &steps);
-    if (s.zeroDeterminant) {
-        return {{steps.det.det}, {}};
-    }
-    return {{steps.det.det, steps.nx, steps.ny, steps.nz, steps.nm}, {s.det, s.x, s.y, s.z, s.m}};
-}
-
-struct ExerciseCase
-{
-    std::string_view name;
-    std::vector<std::string_view> steps; // the working when the results are numbers
-    std::size_t stepsBeforeAMessage;     // how many of them come before a message
-    Arithmetic (*arithmetic)(std::span<const double> operands);
-};
-
-// clang-format off
-const std::vector<ExerciseCase> kCases = {
-    {"quadratic", {"D", "√D"},                  1, QuadraticArithmetic},
-    {"power",     {},                           0, PowerArithmetic},
-    {"root",      {"1/N"},                      0, RootArithmetic},
-    {"system3",   {"D", "Dx", "Dy", "Dz"},      1, System3Arithmetic},
-    {"system4",   {"D", "Dx", "Dy", "Dz", "Dm"}, 1, System4Arithmetic},
-};
-// clang-format on
-
-const ExerciseCase& CaseOf(std::string_view name)
-{
-    const auto c = std::find_if(kCases.begin(), kCases.end(),
-                                [&](const ExerciseCase& c) { return c.name == name; });
-    EXPECT_NE(c, kCases.end()) << name;
-    return *c;
+    return c;
 }
 
 std::vector<std::string_view> Names(std::span<const WorkedValue> values)
@@ -153,9 +55,12 @@ std::vector<std::string_view> Names(std::span<const WorkedValue> values)
 
 // The working of one solve against the calculator's own function: the step names of its branch
 // and every value bit for bit (any not-a-number matching any other, as the texts do).
-void ExpectWorkingOfTheArithmetic(const ExerciseCase& c, std::span<const double> v,
+void ExpectWorkingOfTheArithmetic(const ExerciseCase* pCase, std::span<const double> v,
                                   const Working& working)
 {
+    if (!pCase)
+        return;
+    const ExerciseCase& c = *pCase;
     SCOPED_TRACE(std::string(c.name) + " " + describe(v));
     const Arithmetic expected = c.arithmetic(v);
     const bool numbers = !expected.results.empty();
@@ -204,7 +109,7 @@ std::vector<double> SignedOperands(const Exercise& exercise,
 
 TEST(ExerciseRegistry, SolvesEveryWorkedExampleIntoTheDialogsTexts)
 {
-    for (const auto& example : talvane::examples::kExercises) {
+    for (const auto& example : talvane::examples::WorkedExamples()) {
         const Exercise* exercise = FindExercise(example.name);
         ASSERT_NE(exercise, nullptr) << example.name;
         ASSERT_EQ(example.operands.size(), exercise->operands.size()) << example.name;
@@ -247,19 +152,38 @@ TEST(ExerciseRegistry, TheWorkingIsTheArithmeticsOnManyOperands)
 // What the command line's help lists as each exercise's working is what its solve reports.
 TEST(ExerciseRegistry, EachDescriptionNamesItsSteps)
 {
-    ASSERT_EQ(Exercises().size(), kCases.size());
     for (const Exercise* exercise : Exercises()) {
         SCOPED_TRACE(exercise->name);
-        EXPECT_EQ(
-            std::vector<std::string_view>(exercise->stepNames.begin(), exercise->stepNames.end()),
-            CaseOf(exercise->name).steps);
         EXPECT_FALSE(exercise->summary.empty());
         EXPECT_FALSE(exercise->operands.empty());
-        // A new exercise comes with worked examples, which every front end is tested on.
-        EXPECT_TRUE(
-            std::any_of(talvane::examples::kExercises.begin(), talvane::examples::kExercises.end(),
-                        [&](const auto& example) { return example.name == exercise->name; }));
+        const ExerciseCase* c = CaseOf(exercise->name);
+        if (!c)
+            continue;
+        EXPECT_EQ(
+            std::vector<std::string_view>(exercise->stepNames.begin(), exercise->stepNames.end()),
+            c->steps);
     }
+}
+
+// A new exercise comes with worked examples, which every front end is tested on: a worksheet
+// of its own, named after it.
+TEST(ExerciseRegistry, EachExerciseHasAWorksheetOfWorkedExamples)
+{
+    for (const Exercise* exercise : Exercises()) {
+        const auto sheets = talvane::examples::Worksheets();
+        EXPECT_TRUE(std::ranges::any_of(
+            sheets, [&](const auto& sheet) { return sheet.name == exercise->name; }))
+            << "no worked examples for the exercise " << exercise->name << ": add tests/examples/"
+            << exercise->name
+            << ".txt, its exercises in talvane-cli's batch syntax, each followed by \"#> \" and "
+               "what the calculator shows";
+        EXPECT_TRUE(std::ranges::any_of(talvane::examples::WorkedExamples(),
+                                        [&](const auto& e) { return e.name == exercise->name; }))
+            << "no worked example of " << exercise->name << " reads from its worksheet";
+    }
+    for (const auto& sheet : talvane::examples::Worksheets())
+        EXPECT_NE(FindExercise(sheet.name), nullptr)
+            << "tests/examples/" << sheet.name << ".txt names no exercise of the registry";
 }
 
 // The menu's order in the registry; the command line's own, which its messages have always

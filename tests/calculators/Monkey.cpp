@@ -1,13 +1,20 @@
 #include "tests/calculators/Monkey.h"
 
 #include "calculators/Exercise.h"
+#include "calculators/Graph.h"
 #include "numbers/MagnitudeParse.h"
 #include "numbers/NumberFormat.h"
 #include "numbers/ResultText.h"
 #include "numbers/SignedValue.h"
 #include "platform/NotifyLockout.h"
+#include "platform/PlotWidget.h"
 #include "res/resource.h"
 #include "tests/support/GuiTest.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <algorithm>
 #include <bit>
@@ -99,7 +106,27 @@ QWidget* Monkey::focus() const
 
 void Monkey::act()
 {
-    switch (pick(20)) {
+    switch (pick(22)) {
+    case 20:
+        // The working window opens, or comes forward, and stays open while the walk goes on.
+        QTest::keyClick(focus(), Qt::Key_R, Qt::ControlModifier);
+        break;
+    case 21:
+        // Inside the working window: the check box "График", a click on the picture, or
+        // "Копировать рисунок".
+        if (QWidget* window = workingWindow()) {
+            const std::size_t what = pick(3);
+            QWidget* target = window->findChild<talvane::PlotWidget*>();
+            if (what == 0)
+                target = window->findChild<QCheckBox*>();
+            for (QPushButton* b : window->findChildren<QPushButton*>()) {
+                if (what == 2 && b->text() == "Копировать рисунок")
+                    target = b;
+            }
+            if (target && target->isVisible() && target->isEnabled())
+                QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        }
+        break;
     case 0:
         QTest::keyClick(focus(), Qt::Key_Backspace);
         break;
@@ -165,8 +192,10 @@ void Monkey::check(const std::vector<double>& before) const
     if (open) {
         EXPECT_EQ(QApplication::activeModalWidget(), m_dlg.GetSafeWidget()) << where();
         checkFieldsAreRead();
-        if (m_bAnswered)
+        if (m_bAnswered) {
             checkResults();
+            checkWorking();
+        }
     }
     for (std::size_t i = 0; i < m_c.operands.size(); ++i) {
         const double now = m_c.operands[i].magnitude(m_dlg);
@@ -208,6 +237,47 @@ void Monkey::checkFieldsAreRead() const
         }
         earlierReadsSucceed = earlierReadsSucceed && read && *read >= 0 && *read <= op.max;
     }
+}
+
+QWidget* Monkey::workingWindow() const
+{
+    for (QWidget* child : m_dlg.GetSafeWidget()->findChildren<QWidget*>()) {
+        if (child->isWindow() && child->isVisible() && child->findChild<QPlainTextEdit*>())
+            return child;
+    }
+    return nullptr;
+}
+
+// After Answer an open working window shows the picture of the members' exercise: its sentence
+// said by the picture and ending the text, and a picture that paints, whatever the operands.
+void Monkey::checkWorking() const
+{
+    QWidget* window = workingWindow();
+    if (!window)
+        return;
+    auto* plot = window->findChild<talvane::PlotWidget*>();
+    ASSERT_NE(plot, nullptr) << where();
+    if (!HasGraph(*m_c.exercise)) {
+        EXPECT_FALSE(plot->isVisible()) << where();
+        return;
+    }
+    std::vector<double> operands;
+    for (const OperandSpec& spec : m_c.exercise->operands) {
+        const auto op = std::ranges::find(m_c.operands, spec.name, &OperandView::name);
+        ASSERT_NE(op, m_c.operands.end()) << where();
+        operands.push_back(operandValue(static_cast<std::size_t>(op - m_c.operands.begin())));
+    }
+    Working working;
+    m_c.exercise->solve(operands, working);
+    const Graph graph = BuildGraph(*m_c.exercise, operands, working);
+    EXPECT_EQ(plot->accessibleDescription().toStdString(), graph.sentence) << where();
+    EXPECT_TRUE(window->findChild<QPlainTextEdit*>()->toPlainText().endsWith(
+        QString::fromStdString("График: " + graph.sentence + ".")))
+        << where();
+    EXPECT_EQ(plot->isVisible(), window->findChild<QCheckBox*>()->isChecked()) << where();
+    QImage image(plot->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    talvane::paintPlot(painter, QRectF(plot->rect()), plot->plot(), plot->palette(), plot->font());
 }
 
 double Monkey::operandValue(std::size_t i) const

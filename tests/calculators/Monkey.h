@@ -7,11 +7,15 @@
 // magnitude member holding either what it held before or what its field's text reads as, and
 // every field that reads as a number, where the reads before it in the exchange succeed, read
 // into its member (or showing the member as the last write left it). After an Answer the result
-// fields hold what the calculator's description computes from the members, formatted.
+// fields hold what the calculator's description computes from the members, formatted. The walk
+// opens the working window too and works its picture's controls; after an Answer the window
+// tells and draws the members' exercise.
 
 #include "tests/calculators/Calculators.h"
 
 #include <QString>
+
+class QWidget;
 
 #include <cstdint>
 #include <random>
@@ -52,6 +56,8 @@ private:
     void check(const std::vector<double>& before) const;
     void checkFieldsAreRead() const;
     void checkResults() const;
+    QWidget* workingWindow() const;
+    void checkWorking() const;
     double operandValue(std::size_t i) const;
     std::vector<std::pair<std::string, std::string>> expectedResults() const;
 

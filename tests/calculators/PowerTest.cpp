@@ -1,4 +1,5 @@
 #include "calculators/Power.h"
+#include "tests/calculators/ExerciseCases.h"
 
 #include "tests/calculators/OperandSweep.h"
 
@@ -180,5 +181,19 @@ TEST(PowerTest, FollowsThePowerTableOnManyOperands)
     }
     EXPECT_EQ(failures, 0);
 }
+
+} // namespace
+
+// The power exercise's arithmetic, for the registry's tests: no steps, K.
+namespace {
+
+talvane::test::Arithmetic PowerArithmetic(std::span<const double> v)
+{
+    using talvane::test::Operand;
+    return {{}, {Power(Operand("power", v, "A"), Operand("power", v, "n"))}};
+}
+
+[[maybe_unused]] const bool kRegistered =
+    talvane::test::RegisterExerciseCase({"power", {}, 0, PowerArithmetic});
 
 } // namespace

@@ -432,6 +432,45 @@ TEST_F(QuadraticDlgTest, OkWithAWrongTextOrAnOutOfRangeValueKeepsTheDialogOpen)
               IDABORT);
 }
 
+// The failed OK's read stops at the wrong field, before the result fields: the roots are gone
+// from the members all the same, so Cancel and a reopening show none of them, as they would show
+// roots for numbers they were not computed from.
+TEST_F(QuadraticDlgTest, AFailedOkEmptiesTheRootsForTheNextOpeningToo)
+{
+    struct Case
+    {
+        const char* what;
+        QString text; // typed over C after the answer
+        std::string message;
+    };
+    const Case cases[] = {
+        {"out of range", "12345678", kOutOfRange},
+        {"not a number", "2x", kNotANumber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runModal(m_dlg, [&] {
+            TypeOverAll("1", "-3", "2");
+            Answer();
+            EXPECT_EQ(X1()->text(), "2");
+            typeOver(C(), c.text);
+            m_boxes.clear();
+            click(button(m_dlg, IDOK));
+            EXPECT_EQ(m_boxes.texts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(CDialog::GetActiveModal(), &m_dlg) << "the wrong field keeps it open";
+            EXPECT_EQ(X1()->text(), "");
+            EXPECT_EQ(X2()->text(), "");
+            click(button(m_dlg, IDCANCEL));
+        });
+        EXPECT_TRUE(m_dlg.m_strX1.IsEmpty()) << m_dlg.m_strX1.Str();
+        EXPECT_TRUE(m_dlg.m_strX2.IsEmpty()) << m_dlg.m_strX2.Str();
+        runModal(m_dlg, [&] {
+            EXPECT_EQ(X1()->text(), "");
+            EXPECT_EQ(X2()->text(), "");
+        });
+    }
+}
+
 TEST_F(QuadraticDlgTest, EnterEscAndTheCloseBox)
 {
     struct KeyCase

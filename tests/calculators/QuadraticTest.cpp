@@ -2,6 +2,7 @@
 // last bits, and whether a discriminant is exactly zero.
 
 #include "calculators/Quadratic.h"
+#include "tests/calculators/ExerciseCases.h"
 
 #include "tests/calculators/OperandSweep.h"
 
@@ -61,5 +62,26 @@ TEST(SolveQuadratic, FollowsItsFormulaOnManyCoefficients)
     }
     EXPECT_EQ(failures, 0);
 }
+
+} // namespace
+
+// The quadratic exercise's arithmetic, for the registry's tests: D, then √D where D ≥ 0.
+namespace {
+
+talvane::test::Arithmetic QuadraticArithmetic(std::span<const double> v)
+{
+    using talvane::test::Operand;
+    QuadraticSteps steps{};
+    const QuadraticRoots roots =
+        SolveQuadratic(Operand("quadratic", v, "A"), Operand("quadratic", v, "B"),
+                       Operand("quadratic", v, "C"), &steps);
+    if (roots.negativeDiscriminant) {
+        return {{steps.discriminant}, {}};
+    }
+    return {{steps.discriminant, steps.root}, {roots.x1, roots.x2}};
+}
+
+[[maybe_unused]] const bool kRegistered =
+    talvane::test::RegisterExerciseCase({"quadratic", {"D", "√D"}, 1, QuadraticArithmetic});
 
 } // namespace

@@ -2,6 +2,7 @@
 // of the power function, with that function's results for the special cases.
 
 #include "calculators/Root.h"
+#include "tests/calculators/ExerciseCases.h"
 
 #include "calculators/Power.h"
 #include "numbers/ResultText.h"
@@ -91,5 +92,21 @@ TEST(RootOfDegree, IsThePowerOfTheRoundedReciprocalOnManyOperands)
     }
     EXPECT_EQ(failures, 0);
 }
+
+} // namespace
+
+// The root exercise's arithmetic, for the registry's tests: 1/N, then K.
+namespace {
+
+talvane::test::Arithmetic RootArithmetic(std::span<const double> v)
+{
+    using talvane::test::Operand;
+    RootSteps steps{};
+    const double k = RootOfDegree(Operand("root", v, "M"), Operand("root", v, "N"), &steps);
+    return {{steps.exponent}, {k}};
+}
+
+[[maybe_unused]] const bool kRegistered =
+    talvane::test::RegisterExerciseCase({"root", {"1/N"}, 0, RootArithmetic});
 
 } // namespace

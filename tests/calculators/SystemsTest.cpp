@@ -4,6 +4,7 @@
 
 #include "calculators/System3.h"
 #include "calculators/System4.h"
+#include "tests/calculators/ExerciseCases.h"
 
 #include "numbers/ResultText.h"
 #include "tests/calculators/OperandSweep.h"
@@ -347,5 +348,41 @@ TEST(SolveSystem4, FollowsTheSchemeOnManyOperands)
     }
     EXPECT_EQ(failures, 0);
 }
+
+} // namespace
+
+// The systems' arithmetic, for the registry's tests: D, then the numerators where D divides.
+namespace {
+
+talvane::test::Arithmetic System3Arithmetic(std::span<const double> v)
+{
+    std::array<std::array<double, 3>, 3> a{};
+    std::array<double, 3> k{};
+    talvane::test::MatrixAndConstants("system3", v, a, k);
+    System3Steps steps{};
+    const System3Solution s = SolveSystem3(a, k, &steps);
+    if (s.zeroDeterminant) {
+        return {{steps.det}, {}};
+    }
+    return {{steps.det, steps.nx, steps.ny, steps.nz}, {s.det, s.x, s.y, s.z}};
+}
+
+talvane::test::Arithmetic System4Arithmetic(std::span<const double> v)
+{
+    std::array<std::array<double, 4>, 4> a{};
+    std::array<double, 4> k{};
+    talvane::test::MatrixAndConstants("system4", v, a, k);
+    System4Steps steps{};
+    const System4Solution s = SolveSystem4(a, k, &steps);
+    if (s.zeroDeterminant) {
+        return {{steps.det.det}, {}};
+    }
+    return {{steps.det.det, steps.nx, steps.ny, steps.nz, steps.nm}, {s.det, s.x, s.y, s.z, s.m}};
+}
+
+[[maybe_unused]] const bool kRegistered3 =
+    talvane::test::RegisterExerciseCase({"system3", {"D", "Dx", "Dy", "Dz"}, 1, System3Arithmetic});
+[[maybe_unused]] const bool kRegistered4 = talvane::test::RegisterExerciseCase(
+    {"system4", {"D", "Dx", "Dy", "Dz", "Dm"}, 1, System4Arithmetic});
 
 } // namespace

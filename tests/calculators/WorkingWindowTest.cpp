@@ -74,6 +74,21 @@ void pasteExercise(const Calculator& c, CDialog& dlg, const std::vector<std::str
     }
 }
 
+// The lines of the window's exact section: after a blank line and its heading, up to the
+// blank line before the picture's sentence or the end.
+QStringList exactSection(const QString& text)
+{
+    const QString heading = "\n\nТочно\n";
+    const qsizetype at = text.indexOf(heading);
+    if (at < 0)
+        return {};
+    QString section = text.mid(at + heading.size());
+    const qsizetype end = section.indexOf("\n\nГрафик: ");
+    if (end >= 0)
+        section.truncate(end);
+    return section.split('\n');
+}
+
 struct WindowCase
 {
     std::string calculator;
@@ -98,13 +113,17 @@ const WindowCase kWindowCases[] = {
      "Точно\n"
      "D = 1\n"
      "X1 = 2\n"
-     "X2 = 1"},
+     "X2 = 1\n"
+     "\n"
+     "График: парабола, ветви вверх, вершина (1.5; −0.25), пересекает ось x в точках 1 и 2."},
     {"power", {"0", "-2"},
      "Степень: 0^(−2)\n"
      "K = A^n = 0^(−2) = 1.#INF\n"
      "\n"
      "Точно\n"
-     "K: 0 в отрицательной степени не определено (деление на 0)."},
+     "K: 0 в отрицательной степени не определено (деление на 0).\n"
+     "\n"
+     "График: кривая y = x^(−2), точка (0; 1.#INF) не отмечена: 0 в отрицательной степени — деление на 0."},
     {"root", {"5", "0"},
      "Корень степени 0 из 5\n"
      "1/N = 1/0 = 1.#INF\n"
@@ -112,7 +131,9 @@ const WindowCase kWindowCases[] = {
      "Корня степени 0 не бывает: показатель 1/0 бесконечен, и M > 1 в бесконечной степени даёт бесконечность.\n"
      "\n"
      "Точно\n"
-     "K: корня степени 0 не бывает, точной формы нет."},
+     "K: корня степени 0 не бывает, точной формы нет.\n"
+     "\n"
+     "График: кривой нет: при N = 0 показатель 1/0 бесконечен."},
     // The rows as typed, although the dialog's own table holds the constants last.
     {"system3", {"3", "0", "0", "1",  "0", "3", "0", "2",  "0", "0", "3", "-1"},
      "Система уравнений:\n"
@@ -232,10 +253,10 @@ TEST_P(ExactSectionTest, EndsTheWindowAfterEveryAnswer)
         activate(dlg->GetSafeWidget());
         pasteExercise(c, *dlg, e.operands);
         click(button(*dlg, IDC_ANSWER));
-        QString expected = "\n\nТочно";
+        QStringList expected;
         for (const std::string& line : e.lines)
-            expected += "\n" + QString::fromStdString(line);
-        EXPECT_TRUE(workingText(*dlg).endsWith(expected)) << workingText(*dlg).toStdString();
+            expected << QString::fromStdString(line);
+        EXPECT_EQ(exactSection(workingText(*dlg)), expected) << workingText(*dlg).toStdString();
         pressKey(*dlg, Qt::Key_Escape);
     });
     EXPECT_TRUE(boxes.texts().empty());
@@ -332,7 +353,10 @@ TEST_F(QuadraticWorkingTest, CtrlShiftCCopiesTheAnswerAndTheButtonTheWholeWorkin
                                      "D = −16\n"
                                      "X1 = −1 + 2·i\n"
                                      "X2 = −1 − 2·i\n"
-                                     "При D < 0 корни комплексные.\n");
+                                     "При D < 0 корни комплексные.\n"
+                                     "\n"
+                                     "График: парабола, ветви вверх, вершина (−1; 4), ось x не "
+                                     "пересекает.\n");
         // The dialog's fields keep the message.
         EXPECT_EQ(edit(m_dlg, IDC_X1)->text(), "Дискриминант меньше нуля!");
     });
@@ -361,14 +385,13 @@ TEST_F(QuadraticWorkingTest, TheExactAnswerIsTheFieldsTextsOrNone)
     runModal(m_dlg, [&] {
         answer({"0.1", "0.2", "-0.3"});
         pressKey(m_dlg, Qt::Key_R, Qt::ControlModifier);
-        EXPECT_TRUE(workingText(m_dlg).endsWith("Точно\nD = 4/25\nX1 = 1\nX2 = −3"))
-            << workingText(m_dlg).toStdString();
+        EXPECT_EQ(exactSection(workingText(m_dlg)), QStringList({"D = 4/25", "X1 = 1", "X2 = −3"}));
 
         activate(m_dlg.GetSafeWidget());
         pasteOver(edit(m_dlg, IDC_B), "x");
         click(button(m_dlg, IDC_ANSWER));
-        EXPECT_TRUE(workingText(m_dlg).endsWith("Точно\nТочного ответа нет: в поле B не число."))
-            << workingText(m_dlg).toStdString();
+        EXPECT_EQ(exactSection(workingText(m_dlg)),
+                  QStringList({"Точного ответа нет: в поле B не число."}));
     });
     // The paste, then both reads of "Ответ".
     EXPECT_EQ(m_boxes.texts().size(), 3u);

@@ -63,15 +63,28 @@ TEST(CliLostOutput, EndsAnEndlessBatchAtOnce)
 
 TEST(CliLostOutput, HelpVersionAndOneExerciseReportIt)
 {
-    for (const char* args : {"--help", "--version", "power 2 3", "--json power 2 3",
-                             "--json power x 3", "--batch /dev/null </dev/null"}) {
+    // What each call failed to write, in its message.
+    const struct
+    {
+        const char* args;
+        const char* lost; // nullptr: nothing is written
+    } cases[] = {
+        {"--help", "the help"},
+        {"--exercises", "the list of exercises"},
+        {"--version", "the version"},
+        {"power 2 3", "the results"},
+        {"--json power 2 3", "the results"},
+        {"--json power x 3", "the results"},
+        {"--batch /dev/null </dev/null", nullptr},
+    };
+    for (const auto& [args, lost] : cases) {
         SCOPED_TRACE(args);
         const CliScriptRun script =
             RunCliScript(std::string("\"$TALVANE_CLI\" ") + args + " >/dev/full");
-        const bool writes = std::string(args).find("/dev/null") == std::string::npos;
-        EXPECT_EQ(script.run.err,
-                  writes ? "talvane-cli: cannot write the results: No space left on device\n" : "");
-        EXPECT_EQ(script.run.status, writes ? kUsageError : 0);
+        EXPECT_EQ(script.run.err, lost ? std::string("talvane-cli: cannot write ") + lost +
+                                             ": No space left on device\n"
+                                       : "");
+        EXPECT_EQ(script.run.status, lost ? kUsageError : 0);
     }
 }
 

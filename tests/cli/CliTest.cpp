@@ -9,8 +9,8 @@
 #include "numbers/NumberFormat.h"
 #include "numbers/ResultText.h"
 #include "numbers/SignedValue.h"
-#include "tests/support/Exercises.h"
 #include "tests/support/Workings.h"
+#include "tests/support/Worksheets.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,7 +28,18 @@
 
 namespace {
 
-using talvane::examples::kExercises;
+// The worked examples of every calculator's worksheet.
+const std::vector<talvane::examples::Exercise>& AllExamples()
+{
+    return talvane::examples::WorkedExamples();
+}
+
+// A number's text as the result formatter writes it ("-1.23457e-308", "1.#INF", "-1.#IND"),
+// which no calculator's message is.
+bool IsResultNumber(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789.+-e#INFD") == std::string_view::npos;
+}
 
 constexpr int kSolved = 0;
 constexpr int kRefused = 1;
@@ -342,7 +353,7 @@ double ReadDouble(const std::string& text)
 // through the dialogs, so both front ends show the same texts.
 TEST(CliExamples, EachExampleAsOneExercise)
 {
-    for (const auto& example : kExercises) {
+    for (const auto& example : AllExamples()) {
         const std::vector<std::string> words = Words(example);
         SCOPED_TRACE(Joined(words));
         const CliRun run = RunCli(words);
@@ -356,7 +367,7 @@ TEST(CliExamples, AllExamplesInOneBatch)
 {
     std::string input;
     std::string expected;
-    for (const auto& example : kExercises) {
+    for (const auto& example : AllExamples()) {
         input += Joined(Words(example)) + "\n";
         expected += PlainLine(example);
     }
@@ -366,18 +377,37 @@ TEST(CliExamples, AllExamplesInOneBatch)
     EXPECT_EQ(run.status, kSolved);
 }
 
+// Each worksheet as it is, comments and all, is a batch: what the program writes is its "#>"
+// lines, one for each exercise.
+TEST(CliExamples, EachWorksheetRunsAsABatchIntoItsExpectedLines)
+{
+    for (const talvane::examples::Worksheet& sheet : talvane::examples::Worksheets()) {
+        SCOPED_TRACE(std::string(sheet.name) + ".txt");
+        std::string error;
+        std::string expected;
+        for (const auto& example : talvane::examples::ReadWorksheet(sheet, error))
+            expected += talvane::examples::ResultLine(example) + "\n";
+        EXPECT_EQ(error, "");
+        EXPECT_FALSE(expected.empty());
+        const CliRun run = RunCli({"--batch"}, sheet.text);
+        EXPECT_EQ(run.out, expected);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.status, kSolved);
+    }
+}
+
 TEST(CliExamples, JsonGivesTheSameTextsAndValuesThatReadBack)
 {
     std::string input;
-    for (const auto& example : kExercises) {
+    for (const auto& example : AllExamples()) {
         input += Joined(Words(example)) + "\n";
     }
     const CliRun run = RunCli({"--json", "--batch", "-"}, input);
     EXPECT_EQ(run.status, kSolved);
     const std::vector<JsonValue> lines = ReadJsonLines(run.out);
-    ASSERT_EQ(lines.size(), kExercises.size());
+    ASSERT_EQ(lines.size(), AllExamples().size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto& example = kExercises[i];
+        const auto& example = AllExamples()[i];
         const JsonValue& line = lines[i];
         SCOPED_TRACE(Joined(Words(example)));
         ASSERT_EQ(line.type, JsonValue::Type::Object);
@@ -399,9 +429,7 @@ TEST(CliExamples, JsonGivesTheSameTextsAndValuesThatReadBack)
             EXPECT_EQ(results.members[k].second.text, expected.text);
             // A message or an empty field has no value; a number's value is the double behind
             // its text.
-            const bool isNumber = expected.text != talvane::examples::kNegativeDiscriminant &&
-                                  expected.text != talvane::examples::kZeroDeterminant &&
-                                  !expected.text.empty();
+            const bool isNumber = IsResultNumber(expected.text);
             const JsonValue* value = values.Find(expected.name);
             ASSERT_EQ(value != nullptr, isNumber) << expected.name;
             if (value) {
@@ -452,16 +480,16 @@ TEST(CliJson, ValuesAreShortestRoundTripForms)
 TEST(CliJson, ValuesAreTheDoublesOfTheArithmetic)
 {
     std::string input;
-    for (const auto& example : kExercises) {
+    for (const auto& example : AllExamples()) {
         input += Joined(Words(example)) + "\n";
     }
     const CliRun run = RunCli({"--json", "--batch"}, input);
     const std::vector<JsonValue> lines = ReadJsonLines(run.out);
-    ASSERT_EQ(lines.size(), kExercises.size());
+    ASSERT_EQ(lines.size(), AllExamples().size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE(Joined(Words(kExercises[i])));
+        SCOPED_TRACE(Joined(Words(AllExamples()[i])));
         std::vector<std::pair<std::string, std::string>> expected;
-        const Working working = Solved(kExercises[i]);
+        const Working working = Solved(AllExamples()[i]);
         for (const WorkedValue& result : working.Results()) {
             if (result.hasValue) {
                 expected.emplace_back(result.name, Shortest(result.value));
@@ -806,6 +834,46 @@ TEST(CliJson, EveryControlByteIsEscaped)
     }
 }
 
+// JSON may carry C1 and bidirectional controls as they are, but its lines are read on terminals
+// too: each such character of an echoed word leaves as its \u escape and reads back as itself,
+// while its printable neighbours pass unchanged.
+TEST(CliJson, C1AndBidirectionalControlsAreEscaped)
+{
+    struct Case
+    {
+        const char* utf8;
+        const char* written; // nullptr: written as it is
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"\xc2\x80",     "\\u0080"},  // the first C1 control
+        {"\xc2\x9b",     "\\u009b"},  // CSI
+        {"\xc2\x9f",     "\\u009f"},  // the last
+        {"\xe2\x80\xaa", "\\u202a"},  // left-to-right embedding
+        {"\xe2\x80\xae", "\\u202e"},  // right-to-left override
+        {"\xe2\x81\xa6", "\\u2066"},  // left-to-right isolate
+        {"\xe2\x81\xa9", "\\u2069"},  // pop directional isolate
+        {"\xc2\xa0",     nullptr},     // no-break space
+        {"\xe2\x80\xa9", nullptr},     // U+2029, below the embeddings
+        {"\xe2\x81\xaa", nullptr},     // U+206A, above the isolates
+        {"ж",          nullptr},
+    };
+    // clang-format on
+    for (const auto& [utf8, written] : cases) {
+        const std::string word = std::string("cube") + utf8 + "x";
+        SCOPED_TRACE(written ? written : utf8);
+        for (const CliRun& run :
+             {RunCli({"--json", "--batch"}, word + " 1\n"), RunCli({"--json", word, "1"})}) {
+            const std::vector<JsonValue> lines = ReadJsonLines(run.out);
+            ASSERT_EQ(lines.size(), 1u) << run.out;
+            EXPECT_EQ(lines[0].Find("error")->text,
+                      "unknown exercise \"" + word + "\"" + ExpectedExercises());
+            const std::string shown = std::string("cube") + (written ? written : utf8) + "x";
+            EXPECT_NE(run.out.find(shown), std::string::npos) << run.out;
+        }
+    }
+}
+
 // Good, refused, blank and comment lines: each line answers in its place, with its physical
 // line number, and the batch goes on.
 constexpr std::string_view kMixedBatch = "# exercises for today\n"
@@ -1037,7 +1105,7 @@ TEST(CliExplain, EveryExampleShowsTheWorkingOfItsArithmetic)
 {
     std::string input;
     std::string plain;
-    for (const auto& example : kExercises) {
+    for (const auto& example : AllExamples()) {
         input += Joined(Words(example)) + "\n";
         const Working working = Solved(example);
         plain += PlainLine(example) +
@@ -1048,14 +1116,14 @@ TEST(CliExplain, EveryExampleShowsTheWorkingOfItsArithmetic)
     const CliRun run = RunCli({"--explain", "--json", "--batch"}, input);
     EXPECT_EQ(run.status, kSolved);
     const std::vector<JsonValue> lines = ReadJsonLines(run.out);
-    ASSERT_EQ(lines.size(), kExercises.size());
+    ASSERT_EQ(lines.size(), AllExamples().size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE(Joined(Words(kExercises[i])));
+        SCOPED_TRACE(Joined(Words(AllExamples()[i])));
         EXPECT_EQ(lines[i].Keys(),
                   (std::vector<std::string>{"line", "exercise", "operands", "results", "values",
                                             "explain", "working"}));
         const JsonValue& explain = *lines[i].Find("explain");
-        const Working working = Solved(kExercises[i]);
+        const Working working = Solved(AllExamples()[i]);
         ASSERT_EQ(explain.members.size(), working.Steps().size());
         for (std::size_t k = 0; k < explain.members.size(); ++k) {
             const WorkedValue& step = working.Steps()[k];
@@ -1066,7 +1134,7 @@ TEST(CliExplain, EveryExampleShowsTheWorkingOfItsArithmetic)
             EXPECT_EQ(value.Find("value")->text, Shortest(step.value)) << name;
         }
         EXPECT_EQ(Strings(*lines[i].Find("working")),
-                  WorkingLines(Described(kExercises[i]), Typed(kExercises[i]), working));
+                  WorkingLines(Described(AllExamples()[i]), Typed(AllExamples()[i]), working));
     }
 }
 
@@ -1178,6 +1246,14 @@ TEST(CliHostileInput, PlainMessagesEscapeControlBytesAndCutLongWords)
         {"\x1b]0;TITLE\x07\x1b[2J",  "\\x1b]0;TITLE\\x07\\x1b[2J"},         // retitles and clears a terminal
         {"a\rb\x7f" "c",             "a\\x0db\\x7fc"},
         {"\xc2\x9b" "2J",            "\\u009b2J"},                          // CSI as one C1 character
+        {"\xc2\x80\xc2\x85\xc2\x9f", "\\u0080\\u0085\\u009f"},          // the C1 range's ends, and NEL
+        {"\xc2\xa0" "a",             "\xc2\xa0" "a"},                       // no-break space: printable
+        {"cube\xe2\x80\xae" "x",     "cube\\u202ex"},                       // right-to-left override
+        {"\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad",
+                                     "\\u202a\\u202b\\u202c\\u202d"},     // embeddings, pop, LRO
+        {"\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9",
+                                     "\\u2066\\u2067\\u2068\\u2069"},     // isolates and their end
+        {"\xe2\x80\xa9\xe2\x81\xaa", "\xe2\x80\xa9\xe2\x81\xaa"},       // their neighbours U+2029, U+206A
         {"cube\xff\xfe",             "cube\\xff\\xfe",            false},  // not UTF-8
         {"\xed\xa0\x80",             "\\xed\\xa0\\x80",           false},  // a surrogate
         {"кубик",                    "кубик"},

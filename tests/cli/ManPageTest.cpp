@@ -31,6 +31,12 @@ struct ManPage
     const char* examplesSection;
 };
 
+// A page in a test's name and messages: its file.
+void PrintTo(const ManPage& page, std::ostream* os)
+{
+    *os << page.file;
+}
+
 const ManPage kPages[] = {
     {"talvane-cli.1", ".SH УПРАЖНЕНИЯ", ".SH ПРИМЕРЫ"},
     {"talvane-cli.en.1", ".SH EXERCISES", ".SH EXAMPLES"},
@@ -113,7 +119,26 @@ TEST_P(ManPageTest, TheTableOfExercisesIsTheRegistrys)
         }
         expected.push_back(words);
     }
-    EXPECT_EQ(table, expected);
+    // Row by row, so that a missing one is named with what to write.
+    for (std::size_t i = 0; i < std::max(table.size(), expected.size()); ++i) {
+        const auto joined = [](const std::vector<std::string>& words) {
+            std::string text;
+            for (const std::string& word : words)
+                text += (text.empty() ? "" : " ") + word;
+            return text;
+        };
+        if (i >= table.size()) {
+            ADD_FAILURE() << GetParam().file << ": no row for the exercise " << expected[i][0]
+                          << ": add \".TP\" and \".B " << joined(expected[i]) << "\" as row "
+                          << i + 1 << " of " << GetParam().exercisesSection;
+        } else if (i >= expected.size()) {
+            ADD_FAILURE() << GetParam().file << ": the row \"" << joined(table[i])
+                          << "\" is no exercise of the registry";
+        } else {
+            EXPECT_EQ(joined(table[i]), joined(expected[i]))
+                << GetParam().file << ": row " << i + 1 << " of " << GetParam().exercisesSection;
+        }
+    }
 }
 
 // The paragraph of --explain names every step of every exercise.

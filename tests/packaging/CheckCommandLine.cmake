@@ -26,6 +26,18 @@ expect_answer("${version_answer}" -platform offscreen ignored --version)
 expect_answer("${help_answer}" --help --version)
 expect_answer("${version_answer}" --version --help)
 
+# An answer that cannot be written is no success, and the terminal is told what was lost.
+function(expect_lost_answer option lost)
+  execute_process(COMMAND ${PROGRAM} ${option}
+    RESULT_VARIABLE rc OUTPUT_FILE /dev/full ERROR_VARIABLE err)
+  if(NOT rc EQUAL 1 OR NOT err STREQUAL "Talvane: cannot write ${lost}: No space left on device\n")
+    set(failures "${failures}\n  Talvane ${option} >/dev/full: exit ${rc}, stderr: ${err}"
+        PARENT_SCOPE)
+  endif()
+endfunction()
+expect_lost_answer(--version "the version")
+expect_lost_answer(--help "the help")
+
 # A look-alike is not an option of the program: it goes on to the toolkit, which fails here on
 # the missing display, and prints no version.
 foreach(lookalike --versions -version --Version --help=all)

@@ -4,6 +4,7 @@
 #include "platform/Toolkit.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,13 @@ int main(int argc, char** argv)
     QTemporaryDir runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+    // What the windows keep (the working's check box "График") goes to a folder of the run's
+    // own, never into the user's settings.
+    QTemporaryDir configDir;
+    if (configDir.isValid()) {
+        qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir.path());
+    }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     AfxInitToolkit();

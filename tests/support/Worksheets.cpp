@@ -46,7 +46,12 @@ std::vector<Exercise> ReadWorksheet(const Worksheet& sheet, std::string& error)
             for (std::string_view field : SplitOn(line.substr(3), "\t")) {
                 const std::size_t equals = field.find(" =");
                 if (equals == std::string_view::npos) {
-                    fail(number, "\"" + std::string(field) + "\" is no \"NAME = TEXT\"");
+                    // Put together piece by piece: mingw's GCC 12 takes "\"" + std::string
+                    // for an overlapping copy.
+                    std::string message(1, '"');
+                    message += field;
+                    message += "\" is no \"NAME = TEXT\"";
+                    fail(number, message);
                     continue;
                 }
                 std::string_view value = field.substr(equals + 2);

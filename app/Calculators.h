@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/JournalWatcher.h"
 #include "calculators/PowerDlg.h"
 #include "calculators/QuadraticDlg.h"
 #include "calculators/RootDlg.h"
@@ -22,6 +23,8 @@ struct CCalculatorRow
     const Exercise* pExercise;               // what it computes, as every front end knows it
     std::unique_ptr<CDialog> (*pfnCreate)(); // with no parent window
     void (*pfnSetFirstSigns)(CDialog& dlg);  // "+" in every pair of its operand table
+    // The watcher that writes its answers into the journal and types the journal's back in.
+    std::unique_ptr<CJournalWatcher> (*pfnWatchJournal)(CDialog& dlg, CJournal& journal);
 };
 
 template<class Dlg>
@@ -29,7 +32,8 @@ constexpr CCalculatorRow CalculatorRow(UINT nIDCommand)
 {
     return {nIDCommand, &Dlg::kExercise,
             []() -> std::unique_ptr<CDialog> { return std::make_unique<Dlg>(); },
-            [](CDialog& dlg) { SetSignsToPlus(static_cast<Dlg&>(dlg), Dlg::kOperands); }};
+            [](CDialog& dlg) { SetSignsToPlus(static_cast<Dlg&>(dlg), Dlg::kOperands); },
+            &MakeJournalWatcher<Dlg>};
 }
 
 // clang-format off

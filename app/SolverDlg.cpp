@@ -26,6 +26,10 @@ CSolverDlg::CSolverDlg(CWnd* pParent) : CDialog(IDD_MAIN_DIALOG, pParent)
 {
     for (std::size_t i = 0; i < std::size(kCalculators); ++i)
         m_calculators[i] = kCalculators[i].pfnCreate();
+    m_pJournal = std::make_unique<CJournal>(*this);
+    for (std::size_t i = 0; i < std::size(kCalculators); ++i)
+        m_pJournal->Watch(kCalculators[i].pfnWatchJournal(*m_calculators[i], *m_pJournal),
+                          kCalculators[i].nIDCommand);
     m_hIcon = AfxLoadIcon(IDR_MAINFRAME);
 }
 

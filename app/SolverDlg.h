@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Calculators.h"
+#include "app/Journal.h"
 #include "platform/Dialog.h"
 #include "platform/Gdi.h"
 
@@ -37,6 +38,9 @@ public:
         return nullptr;
     }
 
+    // Every answer of every calculator, and the window "Журнал" (Ctrl+J).
+    CJournal& GetJournal() const { return *m_pJournal; }
+
     HICON m_hIcon = nullptr;
 
     BOOL OnInitDialog() override;
@@ -58,4 +62,6 @@ private:
     // Row by row of the calculators' table, made after the dialog base and before the icon, and
     // destroyed in the reverse order.
     std::array<std::unique_ptr<CDialog>, std::size(kCalculators)> m_calculators;
+    // Made after the calculators it watches, and gone before them.
+    std::unique_ptr<CJournal> m_pJournal;
 };

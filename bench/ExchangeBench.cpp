@@ -1,14 +1,17 @@
 // One full read of a calculator's form, as every keystroke runs it, through the real widgets on
 // the offscreen platform: the quadratic calculator's eight bindings and the four-unknown
-// system's twenty-five, the largest form; and one press of the system's "Ответ".
+// system's twenty-five, the largest form; and one press of the system's "Ответ", by itself and
+// as its button's click gives it, without and with the journal watching (an append to its file
+// in a folder of the benchmark's own each time).
 
+#include "app/Journal.h"
 #include "calculators/QuadraticDlg.h"
 #include "calculators/System4Dlg.h"
 #include "platform/Toolkit.h"
 #include "res/resource.h"
 
-#include <QAbstractButton>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstddef>
@@ -108,9 +111,40 @@ void BM_System4Answer(benchmark::State& state)
 }
 BENCHMARK(BM_System4Answer);
 
-// "Ответ" clicked as a user clicks it, with the working window open: the button's notification
-// through the dialog's watchers, so the working and its exact section are made each time too.
-void BM_System4AnswerWithWorking(benchmark::State& state)
+// The click on "Ответ" as the button sends it, through the dialog's watchers.
+void ClickAnswer(CBenchSystem4Dlg& dlg)
+{
+    CWnd* answer = dlg.GetDlgItem(IDC_ANSWER);
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ANSWER, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(answer));
+    benchmark::DoNotOptimize(dlg.m_strDet);
+}
+
+void BM_System4AnswerClick(benchmark::State& state)
+{
+    InsideSystem4(state, ClickAnswer);
+}
+BENCHMARK(BM_System4AnswerClick);
+
+void BM_System4AnswerClickWithJournal(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    CDialog main(IDD_MAIN_DIALOG);
+    CJournal journal(main, folder.filePath("journal.txt").toUtf8().constData());
+    CBenchSystem4Dlg* watched = nullptr;
+    InsideSystem4(state, [&](CBenchSystem4Dlg& dlg) {
+        if (!watched) {
+            watched = &dlg;
+            journal.Watch(MakeJournalWatcher<CSystem4Dlg>(dlg, journal), ID_SYSTEM4);
+        }
+        ClickAnswer(dlg);
+    });
+}
+BENCHMARK(BM_System4AnswerClickWithJournal);
+
+// "Ответ" clicked with the working window open, so that its text, the exact section included,
+// is set again each time.
+void BM_System4AnswerClickWithWorking(benchmark::State& state)
 {
     bool opened = false;
     InsideSystem4(state, [&opened](CBenchSystem4Dlg& dlg) {
@@ -118,11 +152,10 @@ void BM_System4AnswerWithWorking(benchmark::State& state)
             dlg.SendMessage(WM_COMMAND, ID_WORKING, 0);
             opened = true;
         }
-        qobject_cast<QAbstractButton*>(dlg.GetDlgItem(IDC_ANSWER)->GetSafeWidget())->click();
-        benchmark::DoNotOptimize(dlg.m_strDet);
+        ClickAnswer(dlg);
     });
 }
-BENCHMARK(BM_System4AnswerWithWorking);
+BENCHMARK(BM_System4AnswerClickWithWorking);
 
 } // namespace
 

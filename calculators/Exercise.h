@@ -78,6 +78,8 @@ struct Exercise
 {
     std::string_view name;  // the command line's word: "quadratic", "root"
     std::string_view title; // as the program's menu names it
+    // What a sentence calls it, in lower case: "квадратное уравнение", for the journal's rows.
+    std::string_view spoken = {};
     // In the order they are typed on the command line and written in the working: a system row by
     // row, each row's coefficients, then its constant. (The dialogs' tab orders are their own.)
     std::span<const OperandSpec> operands;

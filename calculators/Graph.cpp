@@ -477,7 +477,9 @@ std::vector<double> GraphTickValues(double lo, double hi, int maxCount)
     const double raw = span * 2 / (maxCount - 1);
     if (!(raw > 0) || !std::isfinite(raw))
         return ticks;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    // The correctly rounded power of ten: the C runtime's pow is not, on every system (mingw's
+    // 10^-3 is a unit above 0.001), and the ticks would then differ from system to system.
+    const double power = Power(10.0, std::floor(std::log10(raw)));
     double step = 10 * power;
     for (const double m : {1.0, 2.0, 5.0}) {
         if (m * power >= raw) {
@@ -485,7 +487,10 @@ std::vector<double> GraphTickValues(double lo, double hi, int maxCount)
             break;
         }
     }
-    const double first = std::ceil(lo / step), last = std::floor(hi / step);
+    // A bound that is a whole number of steps may come out a hair off it, as the step and the
+    // quotient are each rounded (and the C library's pow differs from one platform to another):
+    // a millionth of a step is taken as on it.
+    const double first = std::ceil(lo / step - 1e-6), last = std::floor(hi / step + 1e-6);
     if (!std::isfinite(first) || !std::isfinite(last))
         return ticks;
     for (double i = first; i <= last && ticks.size() < static_cast<std::size_t>(maxCount); ++i) {

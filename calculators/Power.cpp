@@ -6,8 +6,42 @@
 
 #include "numbers/SignedValue.h"
 
+#include <mpfr.h>
+
 #include <cmath>
 #include <limits>
+
+namespace {
+
+// x^y rounded once, to the nearest double (ties to even), as the C library's pow is not: its
+// result may be a few units in the last place off (mingw's by dozens), and then the two systems
+// and even six shown digits differ. MPFR computes x^y exactly enough to round it right, here
+// straight into the double format: 53 bits, and the double's exponent range with its subnormals,
+// so that a tiny result is rounded once and not a second time on the way to a double.
+double CorrectlyRoundedPower(double x, double y)
+{
+    // The exponent range is MPFR's state (the thread's), so it is put back as it was found. In
+    // MPFR's terms a double's significand lies in [1/2, 1): the largest double is below 2^1024
+    // and the least subnormal one is 2^-1074, 1/2 * 2^-1073.
+    const mpfr_exp_t emin = mpfr_get_emin();
+    const mpfr_exp_t emax = mpfr_get_emax();
+    mpfr_set_emin(-1073);
+    mpfr_set_emax(1024);
+    // Numbers of the double's precision on the stack: no allocation for each power.
+    MPFR_DECL_INIT(base, 53);
+    MPFR_DECL_INIT(exponent, 53);
+    MPFR_DECL_INIT(power, 53);
+    mpfr_set_d(base, x, MPFR_RNDN);
+    mpfr_set_d(exponent, y, MPFR_RNDN);
+    const int ternary = mpfr_pow(power, base, exponent, MPFR_RNDN);
+    mpfr_subnormalize(power, ternary, MPFR_RNDN);
+    const double result = mpfr_get_d(power, MPFR_RNDN);
+    mpfr_set_emin(emin);
+    mpfr_set_emax(emax);
+    return result;
+}
+
+} // namespace
 
 double Power(double x, double y)
 {
@@ -28,12 +62,12 @@ double Power(double x, double y)
     if (x == 0.0 && std::isfinite(y)) {
         return y > 0.0 ? 0.0 : std::numeric_limits<double>::infinity();
     }
-    // std::pow keeps the sign of a negative infinite base for an odd negative exponent, giving -0;
-    // the limit of such a power is an unsigned 0.
+    // pow keeps the sign of a negative infinite base for an odd negative exponent, giving -0; the
+    // limit of such a power is an unsigned 0.
     if (x == -std::numeric_limits<double>::infinity() && y < 0.0) {
         return 0.0;
     }
-    return CanonicalResult(std::pow(x, y));
+    return CanonicalResult(CorrectlyRoundedPower(x, y));
 }
 
 namespace {
@@ -66,6 +100,7 @@ void Statement(std::span<const std::string> v, std::vector<std::string>& lines)
 constinit const Exercise kPowerExercise = {
     .name = "power",
     .title = "Возведение в степень",
+    .spoken = "возведение в степень",
     .operands = kOperands,
     .solve = Solve,
     .statement = Statement,

@@ -80,6 +80,7 @@ void Explain(std::span<const double> v, const Working& working, std::vector<std:
 constinit const Exercise kQuadraticExercise = {
     .name = "quadratic",
     .title = "Квадратное",
+    .spoken = "квадратное уравнение",
     .operands = kOperands,
     .solve = Solve,
     .statement = Statement,

@@ -61,6 +61,7 @@ void Explain(std::span<const double> v, const Working&, std::vector<std::string>
 constinit const Exercise kRootExercise = {
     .name = "root",
     .title = "Извлечение корня",
+    .spoken = "извлечение корня",
     .operands = kOperands,
     .solve = Solve,
     .statement = Statement,

@@ -81,6 +81,7 @@ void Solve(std::span<const double> v, Working& working)
 constinit const Exercise kSystem3Exercise = {
     .name = "system3",
     .title = "С 3-мя неизвестными",
+    .spoken = "система с 3 неизвестными",
     .operands = kOperands,
     .solve = Solve,
     .statement = SystemStatement,

@@ -106,6 +106,7 @@ void Solve(std::span<const double> v, Working& working)
 constinit const Exercise kSystem4Exercise = {
     .name = "system4",
     .title = "С 4-мя неизвестными",
+    .spoken = "система с 4 неизвестными",
     .operands = kOperands,
     .solve = Solve,
     .statement = SystemStatement,

@@ -124,7 +124,11 @@ int RunBatch(const Options& options)
     const bool fromFile = !options.file.empty() && options.file != "-";
     const std::string path(options.file);
     if (fromFile) {
+#ifdef _WIN32
+        fd = talvane_cli_windows::OpenForReading(path);
+#else
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
         if (fd < 0) {
             const int error = errno;
             return ReadFailed(path, error);

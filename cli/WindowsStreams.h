@@ -3,7 +3,8 @@
 // talvane-cli on Windows reads and writes exactly the bytes it does elsewhere. The C library
 // there opens every stream in text mode, which writes each "\n" as "\r\n" and takes a Ctrl+Z
 // for the end of the input; the arguments arrive in the ANSI code page, not in UTF-8; and a
-// console shows UTF-8 only once told to.
+// console shows UTF-8 only once told to; and a file's name goes to the C library in the ANSI
+// code page too, unless it is given in UTF-16.
 
 #ifdef _WIN32
 
@@ -17,12 +18,6 @@
 
 #include <shellapi.h>
 
-// Windows' C library has no O_CLOEXEC; a descriptor opened with _O_NOINHERIT is likewise not
-// handed to programs started later.
-#ifndef O_CLOEXEC
-#define O_CLOEXEC _O_NOINHERIT
-#endif
-
 namespace talvane_cli_windows {
 
 inline std::string Utf8(const wchar_t* text)
@@ -34,6 +29,26 @@ inline std::string Utf8(const wchar_t* text)
     }
     utf8.pop_back(); // the terminating zero
     return utf8;
+}
+
+inline std::wstring Wide(const std::string& utf8)
+{
+    const int size = ::MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    std::wstring wide(size > 0 ? static_cast<std::size_t>(size) : 1u, L'\0');
+    if (size > 0) {
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), size);
+    }
+    wide.pop_back(); // the terminating zero
+    return wide;
+}
+
+// Opens a file named in UTF-8 for reading, as open() does elsewhere: through the wide-character
+// call, since the narrow one reads its name in the ANSI code page, where most of Unicode (and,
+// outside a Russian Windows, Cyrillic) has no place. _O_NOINHERIT is Windows' O_CLOEXEC: no
+// program started later gets the descriptor.
+inline int OpenForReading(const std::string& utf8Path)
+{
+    return ::_wopen(Wide(utf8Path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 }
 
 inline UINT g_consoleCodePage = 0;

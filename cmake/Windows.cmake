@@ -1,6 +1,22 @@
 # Building for Windows on Linux: what is built runs under Wine, as ctest's emulator, in a private
 # Wine prefix of the build tree; GoogleTest is built from Debian's sources for the target. Included
 # once Qt has been found and before any target is defined.
+# The faces the dialogs are drawn in, which the program brings in its fonts folder: the classic
+# bitmap face with Cyrillic (Wine's, from fonts-wine) and its scalable stand-in for screens that
+# scale (fonts-linuxlibertine); platform/DialogFont.cpp loads them. Each program that shows a
+# dialog, the tests' included, has them beside it (talvane_fonts_beside).
+find_file(TALVANE_CLASSIC_FACE ms_sans_serif.ttf PATHS /usr/share/wine/fonts
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_file(TALVANE_STAND_IN_FACE LinBiolinum_R.otf PATHS /usr/share/fonts/opentype/linux-libertine
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(TALVANE_WINDOWS_FONTS ${TALVANE_CLASSIC_FACE} ${TALVANE_STAND_IN_FACE})
+function(talvane_fonts_beside dir)
+  foreach(font IN LISTS TALVANE_WINDOWS_FONTS)
+    cmake_path(GET font FILENAME name)
+    configure_file(${font} ${dir}/fonts/${name} COPYONLY)
+  endforeach()
+endfunction()
+
 if(NOT CMAKE_CROSSCOMPILING)
   return()
 endif()

@@ -2,6 +2,7 @@
 // InitInstance. A FALSE result ends the program at once, with no message loop.
 
 #include "platform/Resources.h"
+#include "platform/StandardOutput.h"
 #include "platform/StartUp.h"
 #include "platform/Toolkit.h"
 #include "platform/WinApp.h"
@@ -24,12 +25,13 @@ const char* ProgramVersion()
     return resources && resources->version ? resources->version : "";
 }
 
-// Writes an answer to --version or --help. A text that did not arrive (a full disk, a closed
-// pipe) is no success: the terminal is told what was lost and why, and the exit status is 1.
+// Writes an answer to --version or --help where standard output goes (on Windows, the console
+// the program was started from). A text that did not arrive (a full disk, a closed pipe) is no
+// success: the terminal is told what was lost and why, and the exit status is 1.
 int WriteAnswer(const std::string& text, const char* what)
 {
     errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+    if (WriteStandardOutput(text))
         return 0;
     const int error = errno;
     std::fprintf(stderr, "Talvane: cannot write %s: %s\n", what,
@@ -85,15 +87,22 @@ int main(int argc, char** argv)
 {
     if (const std::optional<int> status = AnswerInformationOption(argc, argv))
         return *status;
+    const bool platformWasSet = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    const QByteArray platformAsSet = qgetenv("QT_QPA_PLATFORM");
     const bool choseXWayland = PreferXWayland();
+    const bool choseFontEngine = AfxPrepareToolkitPlatform();
     AfxKeepOffAutolaunchedSessionBus();
     std::optional<CPlatformStartGuard> platformStart(std::in_place, argc, argv);
     QApplication application(argc, argv);
     platformStart.reset();
     // The choice was for this program only: what it starts (the browser F1 opens the guide in)
     // picks its own platform.
-    if (choseXWayland)
-        qunsetenv("QT_QPA_PLATFORM");
+    if (choseXWayland || choseFontEngine) {
+        if (platformWasSet)
+            qputenv("QT_QPA_PLATFORM", platformAsSet);
+        else
+            qunsetenv("QT_QPA_PLATFORM");
+    }
     CWinApp* app = AfxGetApp();
     if (const ResourceTable* resources = AfxGetResourceTable())
         QApplication::setApplicationVersion(QString::fromUtf8(resources->version));

@@ -27,8 +27,18 @@ std::vector<CDialog*>& ModalStack()
 
 Qt::WindowFlags FlagsFor(const DialogTemplate& tmpl, bool hasOwner)
 {
+#ifdef Q_OS_WIN
+    // Every window a dialog's, with a dialog's fixed frame (no sizing border, no maximise box);
+    // a dialog, not a Qt::Window, also spares the start-up the graphics card's probe that Qt's
+    // windows platform makes when it places its first top-level Qt::Window (Direct3D, and under
+    // Wine a whole software renderer loaded). The main window's own taskbar button comes from
+    // its WS_EX_APPWINDOW (DialogWindow).
+    Q_UNUSED(hasOwner);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+#else
     const bool ownWindow = (tmpl.exStyle & WS_EX_APPWINDOW) || !hasOwner;
     Qt::WindowFlags flags = ownWindow ? Qt::Window : Qt::Dialog;
+#endif
     flags |= Qt::CustomizeWindowHint;
     if ((tmpl.style & WS_CAPTION) == WS_CAPTION)
         flags |= Qt::WindowTitleHint;

@@ -12,23 +12,9 @@ namespace {
 
 constexpr const char* kClassicFace = "MS Sans Serif";
 
-#ifdef Q_OS_WIN
-
-// On Windows the classic face is the system's own and is always there: it is asked for by name,
-// as the dialog manager asks for it. A screen that scales pixels, where the bitmap face would
-// draw wrongly, takes its scalable twin, Microsoft Sans Serif, drawn to the same metrics and
-// with Cyrillic; Tahoma where even that is missing (Wine has no such face).
-const QStringList kStandInFaces = {QStringLiteral("Microsoft Sans Serif"),
-                                   QStringLiteral("Tahoma")};
-
-QString ClassicFaceMissing()
-{
-    return {};
-}
-
-#else
-
+#ifndef Q_OS_WIN
 constexpr const char* kBitmapFaceFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+#endif
 
 // The scalable face that stands in for the classic one. Measured at 8 points (Qt 6.4, Debian 12)
 // against the text of every control of every template, with the base units each face gives
@@ -48,8 +34,49 @@ constexpr const char* kBitmapFaceFile = "/usr/share/wine/fonts/ms_sans_serif.ttf
 // same 9-pixel capitals in its 13-pixel line: every control keeps its classic size, and every
 // text has a twelfth of its control to spare, where the next best leaves a twentieth. Where it
 // is missing too, DejaVu Sans: a face with Cyrillic that every desktop has, if a little wide.
+#ifdef Q_OS_WIN
+// On Windows both faces come with the program, in its fonts folder, and are drawn by Qt's
+// FreeType engine as on Linux (AfxPrepareToolkitPlatform): the system's own MS Sans Serif has
+// Latin only outside the Cyrillic code page, and GDI then draws Cyrillic from another, wider
+// face; the system's scalable faces (Microsoft Sans Serif, Tahoma) are wider too, so they stand
+// in only where the program's own are missing.
+const QStringList kStandInFaces = {QStringLiteral("Linux Biolinum O"),
+                                   QStringLiteral("Microsoft Sans Serif"),
+                                   QStringLiteral("Tahoma")};
+#else
 const QStringList kStandInFaces = {QStringLiteral("Linux Biolinum O"),
                                    QStringLiteral("DejaVu Sans")};
+#endif
+
+#ifdef Q_OS_WIN
+constexpr const char* kFontFolder = "/fonts/";
+constexpr const char* kBitmapFaceName = "ms_sans_serif.ttf";
+constexpr const char* kStandInFaceName = "LinBiolinum_R.otf";
+
+// The program's fonts folder, beside it.
+QString ProgramFont(const char* fileName)
+{
+    return QCoreApplication::applicationDirPath() + QString::fromLatin1(kFontFolder) +
+           QString::fromLatin1(fileName);
+}
+
+// The scalable face is loaded only when it is first asked for: most screens never need it.
+void LoadStandInFace()
+{
+    static const bool loaded =
+        QFontDatabase::addApplicationFont(ProgramFont(kStandInFaceName)) >= 0;
+    Q_UNUSED(loaded);
+}
+
+QString ClassicFaceMissing()
+{
+    static const bool loaded = QFontDatabase::addApplicationFont(ProgramFont(kBitmapFaceName)) >= 0;
+    if (loaded)
+        return {};
+    return QStringLiteral("the classic face %1 is missing").arg(ProgramFont(kBitmapFaceName));
+}
+
+#else
 
 // The bitmap face is not on fontconfig's path: the program loads it from its file.
 QString ClassicFaceMissing()
@@ -99,12 +126,32 @@ QFont AfxDialogFont(const char* faceName, int pointSize)
         font.setStyleStrategy(QFont::PreferBitmap);
         return font;
     }
+#ifdef Q_OS_WIN
+    LoadStandInFace();
+#endif
     QFont font(QString(), pointSize);
     if (classicFace || !faceName)
         font.setFamilies(kStandInFaces);
     else
         font.setFamilies(QStringList{QString::fromUtf8(faceName)} + kStandInFaces);
     font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QFont AfxDialogFontWithFallback(const char* faceName, int pointSize)
+{
+    QFont font = AfxDialogFont(faceName, pointSize);
+#ifdef Q_OS_WIN
+    LoadStandInFace();
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families.append(font.family());
+    for (const QString& standIn : kStandInFaces) {
+        if (!families.contains(standIn))
+            families.append(standIn);
+    }
+    font.setFamilies(families);
+#endif
     return font;
 }
 

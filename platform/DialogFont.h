@@ -10,6 +10,11 @@
 // stands in at the same point size.
 QFont AfxDialogFont(const char* faceName, int pointSize);
 
+// The dialog font for texts beyond the templates' own, such as the working's √ and −: where the
+// dialog face lacks a character, the stand-in face draws it, which has them, rather than
+// whatever face the system would fall back to (on Windows, one without them).
+QFont AfxDialogFontWithFallback(const char* faceName, int pointSize);
+
 // Whether dialogs are drawn in the classic bitmap face, with its exact base units of 6 x 13; a
 // reason when they are not.
 bool AfxClassicDialogFace(QString* whyNot = nullptr);

@@ -1,6 +1,9 @@
 #include "platform/DialogWindow.h"
 
 #include "platform/Wnd.h"
+#ifdef Q_OS_WIN
+#include "platform/NativeWindow.h"
+#endif
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,6 +73,11 @@ void DialogWindow::centreOver(QWidget* owner)
 void DialogWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+#ifdef Q_OS_WIN
+    // The native window exists by now and is not yet mapped.
+    if (m_wnd->GetExStyle() & WS_EX_APPWINDOW)
+        native::SetAppWindowStyle(this);
+#endif
     if (m_centrePending) {
         // From now on the frame may be reported: where it is known already, the window is
         // corrected before it is mapped; elsewhere the move or resize that comes with the report
@@ -200,6 +208,22 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent*)
 {
     trackSystemMenuAtClient();
 }
+
+#ifdef Q_OS_WIN
+bool DialogWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (m_wnd->GetExStyle() & WS_EX_APPWINDOW)
+        native::KeepAppWindowStyle(message);
+    std::uintptr_t wParam = 0;
+    std::intptr_t lParam = 0;
+    if (native::IsProgramSysCommand(message, &wParam, &lParam)) {
+        m_wnd->SendMessage(WM_SYSCOMMAND, wParam, lParam);
+        *result = 0;
+        return true;
+    }
+    return QDialog::nativeEvent(eventType, message, result);
+}
+#endif
 
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {

@@ -65,6 +65,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The Menu key where no control takes it: the system menu stand-in, as a right click.
     void contextMenuEvent(QContextMenuEvent* event) override;
+#ifdef Q_OS_WIN
+    // The program's own items of the native system menu: WM_SYSCOMMAND to the dialog, as from
+    // the stand-in; the taskbar button's style kept.
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
 
 private:
     void centre();

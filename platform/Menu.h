@@ -2,6 +2,7 @@
 
 #include "platform/String.h"
 
+#include <functional>
 #include <vector>
 
 // A window's system menu. The window manager's own window menu is out of the program's reach,
@@ -26,6 +27,11 @@ public:
 
     const std::vector<Item>& GetItems() const { return m_items; }
 
+    // Where the window's own system menu is within the program's reach (Windows), each item
+    // appended from now on goes there too.
+    void SetNativeMirror(std::function<void(const Item&)> mirror) { m_mirror = std::move(mirror); }
+
 private:
     std::vector<Item> m_items;
+    std::function<void(const Item&)> m_mirror;
 };

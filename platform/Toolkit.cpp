@@ -176,6 +176,23 @@ private:
 } // namespace
 } // namespace talvane
 
+bool AfxPrepareToolkitPlatform()
+{
+#ifdef Q_OS_WIN
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty())
+        platform = "windows";
+    if (platform != "windows" && !platform.startsWith("windows:"))
+        return false;
+    if (platform.contains("fontengine="))
+        return false;
+    platform += platform.contains(':') ? ",fontengine=freetype" : ":fontengine=freetype";
+    return qputenv("QT_QPA_PLATFORM", platform);
+#else
+    return false;
+#endif
+}
+
 void AfxInitToolkit()
 {
     // A window's menu bar is its own, drawn in the window. Without this, Qt asks the session bus

@@ -5,6 +5,9 @@
 #include "platform/Gdi.h"
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
+#ifdef Q_OS_WIN
+#include "platform/NativeWindow.h"
+#endif
 #include "platform/NotifyLockout.h"
 #include "platform/WinApp.h"
 
@@ -407,6 +410,17 @@ CMenu* CWnd::GetSystemMenu(BOOL)
         if (m_dwStyle & WS_MINIMIZEBOX)
             m_pSystemMenu->AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
         m_pSystemMenu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+#ifdef Q_OS_WIN
+        // The window's own system menu has the system's items already; what the program
+        // appends goes there too, and its commands come back as WM_SYSCOMMAND (DialogWindow).
+        if (talvane::native::HasNativeWindows()) {
+            QWidget* window = m_pWidget;
+            m_pSystemMenu->SetNativeMirror([window](const CMenu::Item& item) {
+                talvane::native::AppendToSystemMenu(window, item.nFlags & MF_SEPARATOR, item.nID,
+                                                    item.text.GetString());
+            });
+        }
+#endif
     }
     return m_pSystemMenu.get();
 }

@@ -46,6 +46,7 @@ public:
 
     int GetDlgCtrlID() const { return m_nID; }
     DWORD GetStyle() const { return m_dwStyle; }
+    DWORD GetExStyle() const { return m_dwExStyle; }
 
     // The control with number nID, or null.
     CWnd* GetDlgItem(int nID) const;

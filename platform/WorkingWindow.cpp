@@ -131,8 +131,15 @@ QWidget* CWorkingWindow::GetSafeWidget() const
 void CWorkingWindow::Create(QWidget* owner)
 {
     // A window of its own that the toolkit destroys with its owner's; the owner's modal loop
-    // does not block it.
+    // does not block it. On Windows a dialog's fixed frame, as every window of the program has
+    // there (see FlagsFor in Dialog.cpp).
+#ifdef Q_OS_WIN
+    auto* window = new QWidget(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                          Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+#else
     auto* window = new QWidget(owner, Qt::Window);
+#endif
     const QFont font = AfxDialogFont("MS Sans Serif", 8);
     window->setFont(font);
     const CBaseUnits units = AfxBaseUnits(font);
@@ -141,6 +148,8 @@ void CWorkingWindow::Create(QWidget* owner)
 
     auto* text = new QPlainTextEdit(window);
     text->setReadOnly(true);
+    // The working's √ and − where the dialog face has none.
+    text->setFont(AfxDialogFontWithFallback("MS Sans Serif", 8));
     // A caret in read-only text lets a screen reader go through it line by line.
     text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     text->setAccessibleName(QStringLiteral("Ход решения"));

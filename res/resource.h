@@ -24,6 +24,8 @@ constexpr UINT IDB_BACKGROUND = 134;
 constexpr UINT IDM_ABOUTBOX = 0x0010;
 // A calculator's "Ход решения…" item of its system menu.
 constexpr UINT IDM_WORKING = 0x0020;
+// The main window's "Журнал…" item of its system menu.
+constexpr UINT IDM_JOURNAL = 0x0030;
 
 // Menu commands.
 constexpr UINT ID_EXIT = 1000;
@@ -37,6 +39,8 @@ constexpr UINT ID_ABOUT = 32776;
 // A calculator's keys: Ctrl+R opens its "Ход решения" window, Ctrl+Shift+C copies its answer.
 constexpr UINT ID_WORKING = 32777;
 constexpr UINT ID_COPY_ANSWER = 32778;
+// Ctrl+J in the main window and in every calculator opens the journal.
+constexpr UINT ID_JOURNAL = 32779;
 
 // The controls of the calculators, by what they hold.
 enum : int

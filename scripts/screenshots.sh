@@ -37,8 +37,10 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY
-# Settings of its own: the pictures show what a new user sees (the working's graph shown).
+# Settings and a journal of its own: the pictures show what a new user sees (the working's
+# graph shown), and the exercises solved for them stay out of the user's journal.
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work" LANG=C.UTF-8
+export XDG_DATA_HOME="$work/data"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1

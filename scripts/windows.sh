@@ -55,7 +55,7 @@ apt_get() {
 stage "packages"
 scripts/install-deps.sh \
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 \
-  wine64 fonts-wine nsis xvfb \
+  wine64 fonts-wine nsis xvfb locales \
   dpkg-dev ninja-build patch perl xz-utils \
   autoconf automake libtool m4
 

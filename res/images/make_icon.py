@@ -7,6 +7,10 @@ scalable SVG, all named after the program's desktop id. The larger PNG sizes and
 enlarge the 32 x 32 pixels to square blocks; 24 and 16 pixels average the area each new pixel
 covers. The window keeps the one 32 x 32, 16-colour image of Talvane.ico.
 
+For Windows Explorer, the taskbar and the installer, TalvaneApp.ico holds the same drawing in the
+sizes Windows asks for: 16 and 48 pixels averaged as for the theme (32-bit colour with alpha),
+the classic 32 x 32, 16-colour image itself, and 256 pixels as a PNG of enlarged blocks.
+
 The picture is a small school blackboard in a wooden frame: the chalk label "x²"
 in the top-left corner and a yellow parabola that crosses the chalk x axis at
 its two roots. Everything outside the frame is transparent.
@@ -199,6 +203,43 @@ def encode_ico(colours, clear):
     return icondir + entry + image
 
 
+def dib_image(rgba):
+    """A 32-bit icon image of the RGBA picture: BGRA rows and the AND mask, both bottom-up."""
+    size = len(rgba)
+    xor_data = b"".join(bytes(c for (r, g, b, a) in row for c in (b, g, r, a))
+                        for row in reversed(rgba))
+    mask_row = (size + 31) // 32 * 4
+    and_rows = []
+    for row in reversed(rgba):
+        bits = 0
+        for (_, _, _, a) in row:
+            bits = (bits << 1) | (1 if a == 0 else 0)
+        bits <<= mask_row * 8 - size
+        and_rows.append(bits.to_bytes(mask_row, "big"))
+    and_data = b"".join(and_rows)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0,
+                         len(xor_data) + len(and_data), 0, 0, 0, 0)
+    return header + xor_data + and_data
+
+
+def encode_app_ico(colours, clear, rgba):
+    """Icon images of 16, 32 (the classic one), 48 and 256 pixels, in that order."""
+    classic = encode_ico(colours, clear)[6 + 16:]
+    images = [
+        (16, 32, dib_image(resample(rgba, 16))),
+        (32, 4, classic),
+        (48, 32, dib_image(resample(rgba, 48))),
+        (256, 32, png_bytes(scale_up(rgba, 256 // SIZE))),
+    ]
+    out = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, bits, data in images:
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, 16 if bits == 4 else 0, 0, 1,
+                           bits, len(data), offset)
+        offset += len(data)
+    return out + b"".join(data for _, _, data in images)
+
+
 # The desktop id the icon files are named after, and the sizes the hicolor theme gets.
 DESKTOP_ID = "io.github.talvane.Talvane"
 THEME_SIZES = (16, 24, 32, 48, 64, 128, 256)
@@ -234,6 +275,8 @@ def main():
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "Talvane.ico"), "wb") as f:
         f.write(encode_ico(colours, clear))
+    with open(os.path.join(folder, "TalvaneApp.ico"), "wb") as f:
+        f.write(encode_app_ico(colours, clear, rgba_pixels(colours, clear)))
     write_theme_icons(folder, rgba_pixels(colours, clear))
 
 

@@ -299,19 +299,24 @@ TEST_F(SolverAppTest, SystemMenuStandInOffersTheAboutItem)
         CMenu* menu = MainWindow()->GetSystemMenu(FALSE);
         ASSERT_NE(menu, nullptr);
         const std::vector<CMenu::Item>& items = menu->GetItems();
-        ASSERT_GE(items.size(), 2u);
+        // The About item after its separator, then the journal's after its own.
+        ASSERT_GE(items.size(), 4u);
+        EXPECT_EQ(items[items.size() - 4].nFlags, MF_SEPARATOR);
+        EXPECT_EQ(items[items.size() - 3].nID, UINT{IDM_ABOUTBOX});
+        EXPECT_EQ(items[items.size() - 3].text, "&About Talvane...");
         EXPECT_EQ(items[items.size() - 2].nFlags, MF_SEPARATOR);
-        EXPECT_EQ(items.back().nID, UINT{IDM_ABOUTBOX});
-        EXPECT_EQ(items.back().text, "&About Talvane...");
+        EXPECT_EQ(items.back().nID, UINT{IDM_JOURNAL});
+        EXPECT_EQ(items.back().text, "Журнал…\tCtrl+J");
 
-        // A right click on the window shows the menu; choosing the last item opens the box.
+        // A right click on the window shows the menu; choosing the About item opens the box.
         bool opened = false;
         whenModal([&] {
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(popup, nullptr);
-            EXPECT_EQ(popup->actions().back()->text(), "&About Talvane...");
+            QAction* about = popup->actions()[popup->actions().size() - 3];
+            EXPECT_EQ(about->text(), "&About Talvane...");
             InNextDialog(IDD_ABOUTBOX, [&](CDialog&) { opened = true; });
-            popup->setActiveAction(popup->actions().back());
+            popup->setActiveAction(about);
             QTest::keyClick(popup, Qt::Key_Return);
         });
         QWidget* client = MainWindow()->GetSafeClientWidget();
@@ -719,16 +724,19 @@ TEST_F(NewUserTest, TheMenuKeyAndShiftF10OpenTheSystemMenuStandIn)
     };
     for (const auto& press : presses) {
         Start([&press] {
-            QString last;
+            QString about, last;
             whenModal([&] {
                 auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 ASSERT_NE(popup, nullptr);
-                last = popup->actions().back()->text();
+                const QList<QAction*> actions = popup->actions();
+                about = actions.size() >= 3 ? actions[actions.size() - 3]->text() : QString();
+                last = actions.back()->text();
                 popup->close();
             });
             QWidget* focus = QApplication::focusWidget();
             press(focus ? focus : MainWindow()->GetSafeWidget());
-            EXPECT_EQ(last, "&About Talvane...");
+            EXPECT_EQ(about, "&About Talvane...");
+            EXPECT_EQ(last, "Журнал…\tCtrl+J");
         });
     }
 }

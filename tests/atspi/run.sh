@@ -41,6 +41,8 @@ cleanup() {
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work/runtime
+# The program's journal and settings stay in the test's own folders.
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # A screen of our own: Xvfb picks a free display and reports it. Its socket folder is created as

@@ -9,6 +9,7 @@
 #include "tests/calculators/Calculators.h"
 #include "tests/support/ExactCases.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/Workings.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -373,6 +374,30 @@ TEST_F(QuadraticWorkingTest, AfterOKTheWorkingOfTheClearedAnswerIsGone)
     runModal(m_dlg, [&] {
         pressKey(m_dlg, Qt::Key_R, Qt::ControlModifier);
         EXPECT_EQ(workingText(m_dlg), QString::fromUtf8(kWorkingHint));
+    });
+}
+
+// Every character of every worked example's working, √, ², ·, − and ± among them, is drawn from
+// a face that has it: the dialog face, or a face the toolkit falls back to that has the
+// character, never a missing glyph or another face's stand-in for it.
+TEST(WorkingGlyphsTest, EveryCharacterOfTheWorkingIsDrawnFromAFaceThatHasIt)
+{
+    QString all;
+    for (const talvane::workings::WorkingCase& w : talvane::workings::kWorkings) {
+        for (const std::string& line : w.lines)
+            all += QString::fromStdString(line) + u'\n';
+    }
+    for (const QChar c : QStringLiteral("√²·−±"))
+        ASSERT_TRUE(all.contains(c)) << QString(c).toStdString() << " is in no working";
+    const std::unique_ptr<CDialog> dlg = calculatorNamed("quadratic").make();
+    runModal(*dlg, [&] {
+        pressKey(*dlg, Qt::Key_R, Qt::ControlModifier);
+        QWidget* window = workingWindow(*dlg);
+        ASSERT_NE(window, nullptr);
+        const QFont font = window->findChild<QPlainTextEdit*>()->font();
+        const std::map<QString, QString> faces = facesDrawing(all, font);
+        EXPECT_EQ(faces.count(QString()), 0u)
+            << "drawn without a face that has them: " << faces.at(QString()).toStdString();
     });
 }
 

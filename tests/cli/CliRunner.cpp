@@ -1,11 +1,11 @@
 #include "CliRunner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #ifdef _WIN32
-#include <filesystem>
 #include <windows.h>
 #else
 #include <cstdlib>
@@ -189,7 +189,11 @@ int Spawn(const std::string& program, const std::vector<std::string>& args, cons
 std::string WriteTempFile(std::string_view name, std::string_view content)
 {
     const std::string path = TempFolder() + "/" + std::string(name);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    // The name is UTF-8 and may hold folders: made through a path, which Windows gets in UTF-16.
+    const std::filesystem::path native(
+        std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
+    std::filesystem::create_directories(native.parent_path());
+    std::ofstream file(native, std::ios::binary | std::ios::trunc);
     file.write(content.data(), static_cast<std::streamsize>(content.size()));
     return path;
 }

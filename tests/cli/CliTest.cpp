@@ -910,6 +910,23 @@ TEST(CliBatch, MixedLinesFromStandardInputAndFromAFile)
     }
 }
 
+// A folder and a file whose names are not ASCII, given in UTF-8 as a shell (or, on Windows, the
+// wide command line) gives them: the file is read, and a missing one is named as it was given.
+TEST(CliBatch, ReadsAFileWhosePathIsNotAscii)
+{
+    const std::string path = WriteTempFile("Иван/задачи № 1.txt", "power 2 10\nroot 8 3\n");
+    const CliRun run = RunCli({"--batch", path});
+    EXPECT_EQ(run.out, "K = 1024\nK = 2\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, kSolved);
+
+    const std::string missing = path.substr(0, path.rfind('/')) + "/задачи № 2.txt";
+    const CliRun absent = RunCli({"--batch", missing});
+    EXPECT_EQ(absent.out, "");
+    EXPECT_EQ(absent.err, "talvane-cli: cannot read " + missing + ": No such file or directory\n");
+    EXPECT_EQ(absent.status, kUsageError);
+}
+
 TEST(CliBatch, MixedLinesAsJson)
 {
     const CliRun run = RunCli({"--batch", "--json"}, kMixedBatch);

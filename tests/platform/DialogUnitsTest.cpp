@@ -2,6 +2,7 @@
 
 #include "platform/DialogUnits.h"
 #include "platform/DialogFont.h"
+#include "tests/support/GuiTest.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -78,7 +79,6 @@ TEST(DialogFont, ClassicFaceOnlyOnUnscaledScreens)
 
 // Where the classic face cannot serve, the stand-in keeps its base units, so that every control
 // keeps its classic size in pixels (times the screen's scale).
-#ifndef Q_OS_WIN // Windows' stand-in is its own Microsoft Sans Serif
 TEST(DialogFont, TheStandInKeepsTheClassicBaseUnits)
 {
     AfxWithholdClassicDialogFace(true);
@@ -90,6 +90,31 @@ TEST(DialogFont, TheStandInKeepsTheClassicBaseUnits)
     EXPECT_EQ(units.cx, 6);
     EXPECT_EQ(units.cy, 13);
 }
-#endif
+
+// Every text of the program is drawn from the one dialog face, the classic one and its stand-in
+// alike, Latin and Cyrillic: no character falls back to another face, whose other widths and
+// heights would cut texts off that the templates' sizes were made for.
+TEST(DialogFont, EveryTextIsDrawnFromTheDialogFaceAlone)
+{
+    const char* const texts[] = {
+        "Please enter a number between 0 and 9999999.",
+        "Уравнение Матрицы Степени Помощь Выход",
+        "Определитель равен нулю! Дискриминант меньше нуля!",
+        "С 4-мя неизвестными: Определитель = ",
+        "X1 = -1.#IND  K = 9.76562e+026  k1 ... k4",
+        "Zorvik  Version 3.0 © «Ход решения…» № 1",
+    };
+    for (const bool withheld : {false, true}) {
+        AfxWithholdClassicDialogFace(withheld);
+        const QFont font = AfxDialogFont("MS Sans Serif", 8);
+        AfxWithholdClassicDialogFace(false);
+        const QString family = QFontInfo(font).family();
+        for (const char* text : texts) {
+            const auto faces = talvane::test::facesDrawing(QString::fromUtf8(text), font);
+            EXPECT_EQ(faces.size(), 1u) << text;
+            EXPECT_EQ(faces.begin()->first, family) << text;
+        }
+    }
+}
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "tests/support/GuiTest.h"
 
 #include <QDialog>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QThread>
 #include <QTimer>
 
@@ -246,6 +249,29 @@ void pressKey(const CWnd& dlg, Qt::Key key, Qt::KeyboardModifiers modifiers)
     if (!target)
         target = dlg.GetSafeWidget();
     QTest::keyClick(target, key, modifiers);
+}
+
+std::map<QString, QString> facesDrawing(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    std::map<QString, QString> faces;
+    // Character by character: Qt 6.4's glyph runs do not say which character a glyph is for.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isSpace() || text.at(i).isLowSurrogate())
+            continue;
+        const int length = text.at(i).isHighSurrogate() ? 2 : 1;
+        for (const QGlyphRun& run : layout.glyphRuns(int(i), length)) {
+            const QRawFont raw = run.rawFont();
+            const bool has = raw.supportsCharacter(QStringView(text).mid(i, length).toUcs4()[0]);
+            for (const quint32 glyph : run.glyphIndexes())
+                faces[glyph == 0 || !has ? QString() : raw.familyName()] += text.mid(i, length);
+        }
+    }
+    return faces;
 }
 
 } // namespace talvane::test

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,11 @@ void click(QAbstractButton* button);
 void enterSigned(const CWnd& dlg, int nFieldID, int nPlusID, QString value);
 // A key press delivered to the widget that has the keyboard focus in the dialog's window.
 void pressKey(const CWnd& dlg, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// What the toolkit draws text in with font: for each face it takes glyphs from, the characters
+// drawn from it, and the characters drawn as the face's missing glyph, under "". The faces are
+// the ones the text shaper picks, fallbacks included, as it picks them for painting.
+std::map<QString, QString> facesDrawing(const QString& text, const QFont& font);
 QWidget* focusWidget(const CWnd& dlg);
 
 } // namespace talvane::test

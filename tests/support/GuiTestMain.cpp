@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,18 +14,24 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    AfxPrepareToolkitPlatform();
     // The toolkit wants a private runtime folder; without one, make one of our own rather than
     // share a predictable path in /tmp.
     QTemporaryDir runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
-    // What the windows keep (the working's check box "График") goes to a folder of the run's
-    // own, never into the user's settings.
-    QTemporaryDir configDir;
-    if (configDir.isValid()) {
-        qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir.path());
+    // What the program keeps (the journal, the working's check box "График", the journal's
+    // setting) goes to folders of the run's own, never into the real user's.
+    QTemporaryDir userDir;
+    if (userDir.isValid()) {
+        const QString config = userDir.path() + "/config";
+        qputenv("XDG_DATA_HOME", (userDir.path() + "/data").toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
     }
+#ifdef _WIN32
+    QStandardPaths::setTestModeEnabled(true);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     AfxInitToolkit();

@@ -46,12 +46,11 @@ std::vector<Exercise> ReadWorksheet(const Worksheet& sheet, std::string& error)
             for (std::string_view field : SplitOn(line.substr(3), "\t")) {
                 const std::size_t equals = field.find(" =");
                 if (equals == std::string_view::npos) {
-                    // Put together piece by piece: mingw's GCC 12 takes "\"" + std::string
-                    // for an overlapping copy.
-                    std::string message(1, '"');
-                    message += field;
-                    message += "\" is no \"NAME = TEXT\"";
-                    fail(number, message);
+                    // Appended, not added up: mingw's GCC 12 takes "\"" + std::string for an
+                    // overlapping copy (-Wrestrict), and the Windows build stops at warnings.
+                    std::string what = "\"";
+                    what.append(field).append("\" is no \"NAME = TEXT\"");
+                    fail(number, what);
                     continue;
                 }
                 std::string_view value = field.substr(equals + 2);

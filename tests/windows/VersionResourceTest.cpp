@@ -118,8 +118,7 @@ TEST(VersionResource, FollowsTheProjectVersion)
     EXPECT_EQ(text, TALVANE_VERSION_TEXT);
 }
 
-// Explorer, the taskbar and the Start-menu entry show the first icon group: icon 128, the
-// program's 32 x 32 icon.
+// Explorer, the taskbar and the Start-menu entry show the first icon group: icon 128.
 TEST(VersionResource, BothExecutablesCarryIcon128)
 {
     for (const CExecutable& exe : kExecutables) {
@@ -134,6 +133,75 @@ TEST(VersionResource, BothExecutablesCarryIcon128)
         EXPECT_NE(icon, nullptr);
         if (icon)
             ::DestroyIcon(icon);
+        ::FreeLibrary(module);
+    }
+}
+
+// The icon group holds the sizes Windows shows (Explorer's views, the taskbar, the Start menu at
+// each scale), and its 32 x 32 image is the classic 16-colour one the window has.
+TEST(VersionResource, TheIconHasEverySizeWindowsShowsAndTheClassic32)
+{
+#pragma pack(push, 2)
+    struct GroupEntry
+    {
+        BYTE width; // 0 for 256
+        BYTE height;
+        BYTE colours;
+        BYTE reserved;
+        WORD planes;
+        WORD bitCount;
+        DWORD bytes;
+        WORD id;
+    };
+#pragma pack(pop)
+    struct Image
+    {
+        int size;
+        int bitCount;
+        bool operator==(const Image&) const = default;
+    };
+    const std::vector<Image> expected = {{16, 32}, {32, 4}, {48, 32}, {256, 32}};
+    for (const CExecutable& exe : kExecutables) {
+        SCOPED_TRACE(exe.path);
+        const HMODULE module = ::LoadLibraryExA(exe.path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(module, nullptr);
+        const HRSRC group = ::FindResourceA(module, MAKEINTRESOURCEA(128),
+                                            MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */);
+        ASSERT_NE(group, nullptr);
+        const auto* data = static_cast<const BYTE*>(::LockResource(::LoadResource(module, group)));
+        const WORD count = reinterpret_cast<const WORD*>(data)[2];
+        const auto* entries = reinterpret_cast<const GroupEntry*>(data + 6);
+        std::vector<Image> images;
+        for (WORD i = 0; i < count; ++i) {
+            images.push_back({entries[i].width ? entries[i].width : 256, entries[i].bitCount});
+            EXPECT_EQ(entries[i].colours, entries[i].bitCount == 4 ? 16 : 0);
+        }
+        EXPECT_EQ(images, expected);
+        ::FreeLibrary(module);
+    }
+}
+
+// The manifest Windows reads as it starts each program: the rights of whoever starts it, and
+// for the program its scale on each monitor and the themed common controls.
+TEST(VersionResource, BothExecutablesCarryTheirManifest)
+{
+    for (const CExecutable& exe : kExecutables) {
+        SCOPED_TRACE(exe.path);
+        const HMODULE module = ::LoadLibraryExA(exe.path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(module, nullptr);
+        const HRSRC resource =
+            ::FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24) /* RT_MANIFEST */);
+        ASSERT_NE(resource, nullptr);
+        const std::string manifest(
+            static_cast<const char*>(::LockResource(::LoadResource(module, resource))),
+            ::SizeofResource(module, resource));
+        EXPECT_NE(manifest.find("<requestedExecutionLevel level=\"asInvoker\""), std::string::npos);
+        const bool program = std::string(exe.internalName) == "Talvane";
+        for (const char* part :
+             {">PerMonitorV2, PerMonitor</dpiAwareness>", ">true/pm</dpiAware>",
+              "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""}) {
+            EXPECT_EQ(manifest.find(part) != std::string::npos, program) << part;
+        }
         ::FreeLibrary(module);
     }
 }

@@ -60,6 +60,9 @@ void CompareWithDoubles(const Working& working, ExactWorking& out)
         const double approximation = *value.approximation;
         // A value too small for a double still is not 0.
         const bool exactZero = value.text == "0";
+        // The same double shows the same digits; only a different one needs its texts.
+        if (approximation == shown->value && exactZero == (shown->value == 0))
+            continue;
         if (ResultText(approximation) == ResultText(shown->value) &&
             exactZero == (shown->value == 0))
             continue;
@@ -81,31 +84,34 @@ void CompareWithDoubles(const Working& working, ExactWorking& out)
 }
 
 using Matrix = std::vector<std::vector<mpq_class>>;
+using IntegerMatrix = std::vector<std::vector<mpz_class>>;
 
-mpq_class Determinant(Matrix m)
+// The determinant of an integer matrix by Bareiss's fraction-free elimination: every division
+// is exact, so no fraction is ever reduced.
+mpz_class BareissDeterminant(IntegerMatrix m)
 {
     const std::size_t n = m.size();
-    mpq_class det = 1;
-    for (std::size_t col = 0; col < n; ++col) {
-        std::size_t pivot = col;
-        while (pivot < n && m[pivot][col] == 0)
-            ++pivot;
-        if (pivot == n)
-            return 0;
-        if (pivot != col) {
-            std::swap(m[pivot], m[col]);
-            det = -det;
+    mpz_class previous = 1;
+    int sign = 1;
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        if (m[k][k] == 0) {
+            std::size_t pivot = k + 1;
+            while (pivot < n && m[pivot][k] == 0)
+                ++pivot;
+            if (pivot == n)
+                return 0;
+            std::swap(m[pivot], m[k]);
+            sign = -sign;
         }
-        det *= m[col][col];
-        for (std::size_t row = col + 1; row < n; ++row) {
-            if (m[row][col] == 0)
-                continue;
-            const mpq_class f = m[row][col] / m[col][col];
-            for (std::size_t j = col; j < n; ++j)
-                m[row][j] -= f * m[col][j];
+        for (std::size_t i = k + 1; i < n; ++i) {
+            for (std::size_t j = k + 1; j < n; ++j) {
+                m[i][j] = m[i][j] * m[k][k] - m[i][k] * m[k][j];
+                mpz_divexact(m[i][j].get_mpz_t(), m[i][j].get_mpz_t(), previous.get_mpz_t());
+            }
         }
+        previous = m[k][k];
     }
-    return det;
+    return sign * m[n - 1][n - 1];
 }
 
 // The reduced row echelon form over the first columns columns, in place; the pivots' columns.
@@ -403,30 +409,48 @@ void ExactSystem(const ExactInput& input, ExactWorking& out)
             a[i][j] = input.operands[i * (n + 1) + j];
         k[i] = input.operands[i * (n + 1) + n];
     }
-    const mpq_class det = Determinant(a);
-    AddRational(out, "D", det);
-    Matrix augmented = a;
-    for (std::size_t i = 0; i < n; ++i)
-        augmented[i].push_back(k[i]);
-    std::vector<mpq_class> solution;
-    if (det != 0) {
-        // One elimination gives the unknowns, and each Dx = D·x by Cramer's rule.
-        Matrix reduced = augmented;
-        Reduce(reduced, n);
-        for (std::size_t j = 0; j < n; ++j) {
-            solution.push_back(reduced[j][n]);
-            AddRational(out, Name(kSteps[j]), mpq_class(det * solution.back()));
+    // Each equation times the common denominator of its numbers is one of integers; the
+    // determinants are then those of integers over the product of the multipliers.
+    IntegerMatrix integers(n, std::vector<mpz_class>(n + 1));
+    mpz_class scale = 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        mpz_class multiplier = 1;
+        for (std::size_t j = 0; j <= n; ++j) {
+            const mpq_class& x = j < n ? a[i][j] : k[i];
+            mpz_lcm(multiplier.get_mpz_t(), multiplier.get_mpz_t(), x.get_den().get_mpz_t());
         }
-    } else {
-        for (std::size_t j = 0; j < n; ++j) {
-            Matrix replaced = a;
-            for (std::size_t i = 0; i < n; ++i)
-                replaced[i][j] = k[i];
-            AddRational(out, Name(kSteps[j]), Determinant(replaced));
+        for (std::size_t j = 0; j <= n; ++j) {
+            const mpq_class& x = j < n ? a[i][j] : k[i];
+            integers[i][j] = x.get_num() * (multiplier / x.get_den());
+        }
+        scale *= multiplier;
+    }
+    const auto determinant = [&](std::size_t replaced) {
+        IntegerMatrix m(n, std::vector<mpz_class>(n));
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = 0; j < n; ++j)
+                m[i][j] = integers[i][j == replaced ? n : j];
+        }
+        return BareissDeterminant(std::move(m));
+    };
+    const mpz_class integerDet = determinant(n);
+    mpq_class det(integerDet, scale);
+    det.canonicalize();
+    AddRational(out, "D", det);
+    std::vector<mpq_class> solution;
+    for (std::size_t j = 0; j < n; ++j) {
+        const mpz_class numerator = determinant(j);
+        mpq_class step(numerator, scale);
+        step.canonicalize();
+        AddRational(out, Name(kSteps[j]), step);
+        if (integerDet != 0) {
+            mpq_class x(numerator, integerDet);
+            x.canonicalize();
+            solution.push_back(x);
         }
     }
     const double shownDet = input.working.Steps().empty() ? 0.0 : input.working.Steps()[0].value;
-    if (det != 0) {
+    if (integerDet != 0) {
         for (std::size_t j = 0; j < n; ++j)
             AddRational(out, Name(kUnknowns[j]), solution[j]);
         if (shownDet == 0)
@@ -434,6 +458,9 @@ void ExactSystem(const ExactInput& input, ExactWorking& out)
                                    "округления.");
         return;
     }
+    Matrix augmented = a;
+    for (std::size_t i = 0; i < n; ++i)
+        augmented[i].push_back(k[i]);
     const std::size_t rank = Reduce(a, n).size();
     const std::vector<std::size_t> pivots = Reduce(augmented, n + 1);
     const std::string ranks = "ранг матрицы " + std::to_string(rank) + ", расширенной матрицы " +

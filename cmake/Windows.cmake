@@ -21,6 +21,14 @@ if(NOT CMAKE_CROSSCOMPILING)
   return()
 endif()
 
+# mingw's GCC 12 takes every `"text" + std::string` and `std::string += ...` that its inliner
+# sees through for a memcpy whose source and target may overlap (-Wrestrict, GCC bug 105329), a
+# false alarm that stops the build at warnings; the native GCC of the same release does not
+# raise it. It is silenced for that compiler alone rather than each string written round it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>)
+endif()
+
 find_program(TALVANE_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
 set(TALVANE_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine/prefix)
 set(TALVANE_WINE_PREFIX_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/wine-prefix.sh)

@@ -22,6 +22,15 @@
 
 namespace {
 
+// The bytes after a line end, for a file whose last line was cut short. Copied into place rather
+// than added to "\n": mingw's GCC 12 takes that for an overlapping copy (-Wrestrict).
+std::string AfterLineEnd(std::string_view bytes)
+{
+    std::string out(bytes.size() + 1, '\n');
+    bytes.copy(out.data() + 1, bytes.size());
+    return out;
+}
+
 constexpr qint64 kBlock = 64 * 1024;
 // A rewrite of ten thousand entries takes milliseconds; a lock older than this was left behind.
 constexpr int kStaleLockMs = 30 * 1000;
@@ -173,8 +182,7 @@ bool CJournalFile::Append(std::string_view bytes, CString& rError)
         char last = '\n';
         if (held.st_size > 0 && ::pread(m_fdAppend, &last, 1, held.st_size - 1) == 1 &&
             last != '\n') {
-            ended = "\n";
-            ended += bytes;
+            ended = AfterLineEnd(bytes);
             out = ended;
         }
         ssize_t written;
@@ -203,8 +211,7 @@ bool CJournalFile::Append(std::string_view bytes, CString& rError)
     std::string_view out = bytes;
     char last = '\n';
     if (file.size() > 0 && file.seek(file.size() - 1) && file.read(&last, 1) == 1 && last != '\n') {
-        ended = "\n";
-        ended += bytes;
+        ended = AfterLineEnd(bytes);
         out = ended;
     }
     if (file.write(out.data(), static_cast<qint64>(out.size())) !=

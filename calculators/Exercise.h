@@ -12,6 +12,10 @@
 // reports. The dialogs, the command line, its help, the tests, the fuzzers and the benchmarks
 // all walk the registry of these descriptions (Exercises()), so a calculator is described once.
 
+// The exact working (calculators/Exact.h), which only the exact module needs to see whole.
+struct ExactInput;
+struct ExactWorking;
+
 // One operand: an optional sign, then a magnitude from 0 to max.
 struct OperandSpec
 {
@@ -97,6 +101,9 @@ struct Exercise
     std::span<const std::string_view> stepNames = {};
     // Where the command line lists the exercise, in its help and its messages: 1 for the first.
     int helpOrder = 0;
+    // The exact answer from the operands as rationals and the double working (calculators/
+    // Exact.h): its values and notes added to out. Left out, the exercise has none.
+    void (*exact)(const ExactInput& input, ExactWorking& out) = nullptr;
 };
 
 // Every exercise, in the order of the program's menu.

@@ -1,6 +1,7 @@
 #include "calculators/Power.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/ExactHooks.h"
 #include "calculators/WorkingText.h"
 
 #include "numbers/SignedValue.h"
@@ -129,4 +130,5 @@ constinit const Exercise kPowerExercise = {
     .explain = Explain,
     .summary = "K — число A в степени n",
     .helpOrder = 2,
+    .exact = ExactPower,
 };

@@ -1,6 +1,7 @@
 #include "calculators/Quadratic.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/ExactHooks.h"
 #include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
 
@@ -87,4 +88,5 @@ constinit const Exercise kQuadraticExercise = {
     .summary = "корни X1, X2 уравнения A·x² + B·x + C = 0",
     .stepNames = kSteps,
     .helpOrder = 1,
+    .exact = ExactQuadratic,
 };

@@ -2,6 +2,7 @@
 
 #include "calculators/Conventions.h"
 #include "calculators/Cramer.h"
+#include "calculators/ExactHooks.h"
 #include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
 
@@ -88,4 +89,5 @@ constinit const Exercise kSystem3Exercise = {
     .summary = "система с 3-мя неизвестными: Det, X, Y, Z",
     .stepNames = CramerStepNames(3),
     .helpOrder = 4,
+    .exact = ExactSystem,
 };

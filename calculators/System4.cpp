@@ -2,6 +2,7 @@
 
 #include "calculators/Conventions.h"
 #include "calculators/Cramer.h"
+#include "calculators/ExactHooks.h"
 #include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
 
@@ -113,4 +114,5 @@ constinit const Exercise kSystem4Exercise = {
     .summary = "система с 4-мя неизвестными: Det, X, Y, Z, M",
     .stepNames = CramerStepNames(4),
     .helpOrder = 5,
+    .exact = ExactSystem,
 };

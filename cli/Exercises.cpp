@@ -160,9 +160,11 @@ bool IsSkippedLine(std::string_view line)
     return true;
 }
 
-Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std::string& error)
+Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std::string& error,
+                      bool exact)
 {
     solution.working.Clear();
+    solution.hasExact = false;
     error.clear();
 
     const std::span<const std::string_view> kept = words.Kept();
@@ -212,6 +214,19 @@ Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std:
         // The working of the very values solve gave, told as the dialogs' window tells it.
         solution.workingLines = WorkingLines(*exercise, solution.typed, solution.working);
     }
+    if (exact) {
+        // The texts without the sign that ReadOperands took off them.
+        std::vector<ExactOperand> operands;
+        for (std::size_t i = 0; i + 1 < kept.size() && i < solution.typed.size(); ++i) {
+            std::string_view text = kept[i + 1];
+            if (exercise->operands[i].hasSign && !text.empty() &&
+                (text.front() == '-' || text.front() == '+'))
+                text.remove_prefix(1);
+            operands.push_back({text, solution.typed[i].minus, solution.typed[i].magnitude});
+        }
+        solution.exact = SolveExact(*exercise, operands, solution.working);
+        solution.hasExact = true;
+    }
     return Outcome::Solved;
 }
 
@@ -240,16 +255,27 @@ void AppendPlain(std::string& out, const Solution& solution, bool explain)
         out += " = ";
         out += solution.resultTexts[i];
     }
-    out += '\n';
-    if (!explain) {
-        return;
+    if (solution.hasExact) {
+        for (const ExactValue& value : solution.exact.values) {
+            out += '\t';
+            AppendPlainText(out, value.name + " = " + value.text);
+        }
     }
+    out += '\n';
     // The working holds only numbers the program formatted and its own words; it goes to the
     // terminal escaped all the same, as everything the program writes there.
-    for (const std::string& line : solution.workingLines) {
-        out += "  ";
-        AppendPlainText(out, line);
-        out += '\n';
+    const auto appendIndented = [&out](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            out += "  ";
+            AppendPlainText(out, line);
+            out += '\n';
+        }
+    };
+    if (explain) {
+        appendIndented(solution.workingLines);
+    }
+    if (solution.hasExact) {
+        appendIndented(solution.exact.notes);
     }
 }
 
@@ -316,6 +342,25 @@ void AppendJson(std::string& out, long line, const Words& words, const Solution&
             AppendJsonString(out, solution.workingLines[i]);
         }
         out += ']';
+    }
+    if (solution.hasExact) {
+        out += ", \"exact\": {\"values\": {";
+        for (std::size_t i = 0; i < solution.exact.values.size(); ++i) {
+            if (i > 0) {
+                out += ", ";
+            }
+            AppendJsonString(out, solution.exact.values[i].name);
+            out += ": ";
+            AppendJsonString(out, solution.exact.values[i].text);
+        }
+        out += "}, \"notes\": [";
+        for (std::size_t i = 0; i < solution.exact.notes.size(); ++i) {
+            if (i > 0) {
+                out += ", ";
+            }
+            AppendJsonString(out, solution.exact.notes[i]);
+        }
+        out += "]}";
     }
     out += "}\n";
 }

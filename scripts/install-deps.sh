@@ -9,6 +9,7 @@ set -euo pipefail
 # Building and running: scripts/run.sh and the release build install only these.
 run_packages=(
   build-essential cmake      # compiler and build system
+  libgmp-dev                 # the exact answers: GMP with its C++ interface (gmpxx)
   qt6-base-dev               # Qt Widgets, Qt Test and the offscreen and xcb platforms
   libmpfr-dev                # x to the power y, correctly rounded (MPFR, on GMP)
   fonts-wine                 # the classic bitmap dialog face, for exact dialog metrics

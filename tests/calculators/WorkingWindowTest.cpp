@@ -8,6 +8,7 @@
 #include "platform/Menu.h"
 #include "res/resource.h"
 #include "tests/calculators/Calculators.h"
+#include "tests/support/ExactCases.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/Workings.h"
 
@@ -56,6 +57,43 @@ void typeExercise(const Calculator& c, CDialog& dlg, const std::vector<std::stri
     }
 }
 
+// The operands as a user pastes them, each whole, with its sign pair clicked first: a text such
+// as "1e-300", typed key by key, would be refused on its way at "1e".
+void pasteExercise(const Calculator& c, CDialog& dlg, const std::vector<std::string>& operands)
+{
+    const Exercise& exercise = *FindExercise(c.name);
+    ASSERT_EQ(exercise.operands.size(), operands.size());
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        const auto op = std::find_if(c.operands.begin(), c.operands.end(), [&](const auto& o) {
+            return o.name == exercise.operands[i].name;
+        });
+        ASSERT_NE(op, c.operands.end());
+        std::string text = operands[i];
+        if (op->sign) {
+            const bool minus = text.starts_with('-');
+            click(minus ? minusButton(dlg, op->plus) : button(dlg, op->plus));
+            if (minus)
+                text.erase(0, 1);
+        }
+        pasteOver(edit(dlg, op->field), QString::fromStdString(text));
+    }
+}
+
+// The lines of the window's exact section: after a blank line and its heading, up to the
+// blank line before the picture's sentence or the end.
+QStringList exactSection(const QString& text)
+{
+    const QString heading = "\n\nТочно\n";
+    const qsizetype at = text.indexOf(heading);
+    if (at < 0)
+        return {};
+    QString section = text.mid(at + heading.size());
+    const qsizetype end = section.indexOf("\n\nГрафик: ");
+    if (end >= 0)
+        section.truncate(end);
+    return section.split('\n');
+}
+
 struct WindowCase
 {
     std::string calculator;
@@ -76,17 +114,31 @@ const WindowCase kWindowCases[] = {
      "√D = √1 = 1\n"
      "X1 = (−B + √D) / (2·A) = (−(−3) + 1) / (2·1) = 2\n"
      "X2 = (−B − √D) / (2·A) = (−(−3) − 1) / (2·1) = 1\n"
+     "\n"
+     "Точно\n"
+     "D = 1\n"
+     "X1 = 2\n"
+     "X2 = 1\n"
+     "\n"
      "График: парабола, ветви вверх, вершина (1.5; −0.25), пересекает ось x в точках 1 и 2."},
     {"power", {"0", "-2"},
      "Степень: 0^(−2)\n"
      "K = A^n = 0^(−2) = 1.#INF\n"
      "0 в отрицательной степени — это 1, делённая на 0 в положительной степени, то есть на 0: степень бесконечна.\n"
+     "\n"
+     "Точно\n"
+     "K: 0 в отрицательной степени не определено (деление на 0).\n"
+     "\n"
      "График: кривая y = x^(−2), точка (0; 1.#INF) не отмечена: 0 в отрицательной степени — деление на 0."},
     {"root", {"5", "0"},
      "Корень степени 0 из 5\n"
      "1/N = 1/0 = 1.#INF\n"
      "K = M^(1/N) = 5^(1.#INF) = 1.#INF\n"
      "Корня степени 0 не бывает: показатель 1/0 бесконечен, и M > 1 в бесконечной степени даёт бесконечность.\n"
+     "\n"
+     "Точно\n"
+     "K: корня степени 0 не бывает, точной формы нет.\n"
+     "\n"
      "График: кривой нет: при N = 0 показатель 1/0 бесконечен."},
     // The rows as typed, although the dialog's own table holds the constants last.
     {"system3", {"3", "0", "0", "1",  "0", "3", "0", "2",  "0", "0", "3", "-1"},
@@ -100,7 +152,16 @@ const WindowCase kWindowCases[] = {
      "Dz (столбец z заменён свободными членами) = a11·(a22·k3 − k2·a32) − a12·(a21·k3 − k2·a31) + k1·(a21·a32 − a22·a31) = 3·(3·(−1) − 2·0) − 0·(0·(−1) − 2·0) + 1·(0·0 − 3·0) = −9\n"
      "X = Dx / D = 9 / 27 = 0.333333\n"
      "Y = Dy / D = 18 / 27 = 0.666667\n"
-     "Z = Dz / D = (−9) / 27 = −0.333333"},
+     "Z = Dz / D = (−9) / 27 = −0.333333\n"
+     "\n"
+     "Точно\n"
+     "D = 27\n"
+     "Dx = 9\n"
+     "Dy = 18\n"
+     "Dz = −9\n"
+     "X = 1/3\n"
+     "Y = 2/3\n"
+     "Z = −1/3"},
     {"system4", {"1", "2", "3", "4", "1",  "5", "6", "7", "8", "2",  "9", "10", "11", "12", "3",  "13", "14", "15", "16", "4"},
      "Система уравнений:\n"
      "1·x + 2·y + 3·z + 4·m = 1\n"
@@ -109,7 +170,19 @@ const WindowCase kWindowCases[] = {
      "13·x + 14·y + 15·z + 16·m = 4\n"
      "D = 1·|6 7 8; 10 11 12; 14 15 16| − 2·|5 7 8; 9 11 12; 13 15 16| + 3·|5 6 8; 9 10 12; 13 14 16| − 4·|5 6 7; 9 10 11; 13 14 15| = 0\n"
      "Определитель равен нулю!\n"
-     "Правило Крамера неприменимо: при D = 0 у системы нет единственного решения."},
+     "Правило Крамера неприменимо: при D = 0 у системы нет единственного решения.\n"
+     "\n"
+     "Точно\n"
+     "D = 0\n"
+     "Dx = 0\n"
+     "Dy = 0\n"
+     "Dz = 0\n"
+     "Dm = 0\n"
+     "X = −1/2 + t + 2·u\n"
+     "Y = 3/4 − 2·t − 3·u\n"
+     "Z = t\n"
+     "M = u\n"
+     "D = 0, и решений бесконечно много (ранг матрицы 2, расширенной матрицы 2); t, u — любые числа."},
 };
 // clang-format on
 
@@ -174,6 +247,34 @@ TEST_P(WorkingWindowTest, CtrlROpensItAndEachAnswerRedrawsItAndItClosesWithItsCa
 
 INSTANTIATE_TEST_SUITE_P(Calculators, WorkingWindowTest, ::testing::ValuesIn(kWindowCases),
                          [](const auto& info) { return info.param.calculator; });
+
+class ExactSectionTest : public ::testing::TestWithParam<talvane::exact::ExactCase>
+{};
+
+// The window ends with the exact working, after a blank line and its heading.
+TEST_P(ExactSectionTest, EndsTheWindowAfterEveryAnswer)
+{
+    const talvane::exact::ExactCase& e = GetParam();
+    const Calculator& c = calculatorNamed(std::string(e.exercise));
+    const std::unique_ptr<CDialog> dlg = c.make();
+    setSignsToPlus(c, *dlg);
+    MessageBoxLog boxes;
+    runModal(*dlg, [&] {
+        pressKey(*dlg, Qt::Key_R, Qt::ControlModifier);
+        activate(dlg->GetSafeWidget());
+        pasteExercise(c, *dlg, e.operands);
+        click(button(*dlg, IDC_ANSWER));
+        QStringList expected;
+        for (const std::string& line : e.lines)
+            expected << QString::fromStdString(line);
+        EXPECT_EQ(exactSection(workingText(*dlg)), expected) << workingText(*dlg).toStdString();
+        pressKey(*dlg, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(boxes.texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Exercises, ExactSectionTest,
+                         ::testing::ValuesIn(talvane::exact::kExactCases));
 
 class QuadraticWorkingTest : public ::testing::Test
 {
@@ -241,12 +342,14 @@ TEST_F(QuadraticWorkingTest, CtrlShiftCCopiesTheAnswerAndTheButtonTheWholeWorkin
         QLineEdit* a = edit(m_dlg, IDC_A);
         a->setFocus();
         pressKey(m_dlg, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(clipboard->text(), "Уравнение: 1·x² - 3·x + 2 = 0\nX1 = 2\nX2 = 1\n");
+        EXPECT_EQ(clipboard->text(),
+                  "Уравнение: 1·x² - 3·x + 2 = 0\nX1 = 2\nX2 = 1\nТочно: X1 = 2; X2 = 1\n");
         EXPECT_EQ(a->text(), "1") << "the field never sees the keys";
 
         answer({"1", "2", "5"});
         pressKey(m_dlg, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(clipboard->text(), "Уравнение: 1·x² + 2·x + 5 = 0\nДискриминант меньше нуля!\n");
+        EXPECT_EQ(clipboard->text(), "Уравнение: 1·x² + 2·x + 5 = 0\nДискриминант меньше нуля!\n"
+                                     "Точно: X1 = −1 + 2·i; X2 = −1 − 2·i\n");
 
         pressKey(m_dlg, Qt::Key_R, Qt::ControlModifier);
         QWidget* window = workingWindow(m_dlg);
@@ -256,6 +359,13 @@ TEST_F(QuadraticWorkingTest, CtrlShiftCCopiesTheAnswerAndTheButtonTheWholeWorkin
                                      "D = B² - 4·A·C = 2² - 4·1·5 = -16\n"
                                      "Дискриминант меньше нуля!\n"
                                      "X1,2 = -B/(2·A) ± i·√(-D)/(2·A) = -1 ± 2·i\n"
+                                     "\n"
+                                     "Точно\n"
+                                     "D = -16\n"
+                                     "X1 = -1 + 2·i\n"
+                                     "X2 = -1 - 2·i\n"
+                                     "При D < 0 корни комплексные.\n"
+                                     "\n"
                                      "График: парабола, ветви вверх, вершина (-1; 4), ось x не "
                                      "пересекает.\n");
         // The window itself keeps the typographic minus for reading.
@@ -426,3 +536,22 @@ TEST(WorkingGlyphsTest, EveryCharacterOfTheWorkingIsDrawnFromAFaceThatHasIt)
 }
 
 } // namespace
+
+// The exact answer comes from the fields' texts as "Ответ" reads them; a field that holds no
+// number leaves its member's old value, and then there is no exact answer.
+TEST_F(QuadraticWorkingTest, TheExactAnswerIsTheFieldsTextsOrNone)
+{
+    runModal(m_dlg, [&] {
+        answer({"0.1", "0.2", "-0.3"});
+        pressKey(m_dlg, Qt::Key_R, Qt::ControlModifier);
+        EXPECT_EQ(exactSection(workingText(m_dlg)), QStringList({"D = 4/25", "X1 = 1", "X2 = −3"}));
+
+        activate(m_dlg.GetSafeWidget());
+        pasteOver(edit(m_dlg, IDC_B), "x");
+        click(button(m_dlg, IDC_ANSWER));
+        EXPECT_EQ(exactSection(workingText(m_dlg)),
+                  QStringList({"Точного ответа нет: в поле B не число."}));
+    });
+    // The paste, then both reads of "Ответ".
+    EXPECT_EQ(m_boxes.texts().size(), 3u);
+}

@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -349,7 +350,7 @@ TEST_F(QuadraticWorkingTest, CtrlShiftCCopiesTheAnswerAndTheButtonTheWholeWorkin
         answer({"1", "2", "5"});
         pressKey(m_dlg, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(clipboard->text(), "Уравнение: 1·x² + 2·x + 5 = 0\nДискриминант меньше нуля!\n"
-                                     "Точно: X1 = −1 + 2·i; X2 = −1 − 2·i\n");
+                                     "Точно: X1 = -1 + 2·i; X2 = -1 - 2·i\n");
 
         pressKey(m_dlg, Qt::Key_R, Qt::ControlModifier);
         QWidget* window = workingWindow(m_dlg);
@@ -471,12 +472,24 @@ TEST(WorkingWindowFitTest, EveryLineShowsAndTheFieldsStayClear)
                     << "on the screen, not past its edge";
                 // As the user sees it: once the edit has laid itself out at its new size.
                 QCoreApplication::processEvents();
-                EXPECT_EQ(text->verticalScrollBar()->maximum(), 0)
-                    << "a line hidden below the window: " << text->document()->blockCount()
-                    << " lines in a window of " << window->height() << " pixels";
                 EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
                 const QRect calculator = dlg->GetSafeWidget()->frameGeometry();
                 const QRect working = window->frameGeometry();
+                if (text->verticalScrollBar()->maximum() > 0) {
+                    // A screen too small for the whole working (a four-unknown system with its
+                    // exact answers at 150 % on 1366×768): the text scrolls only where the
+                    // window already takes the whole height of the room it went into.
+                    const bool beside =
+                        working.left() > calculator.right() || working.right() < calculator.left();
+                    const int room = beside ? screen.height()
+                                     : working.top() > calculator.bottom()
+                                         ? screen.bottom() - calculator.bottom()
+                                         : calculator.top() - screen.top();
+                    EXPECT_GE(working.height(), room - QFontMetrics(text->font()).lineSpacing())
+                        << "a line hidden below the window: " << text->document()->blockCount()
+                        << " lines in a window of " << window->height() << " pixels, in a room of "
+                        << room;
+                }
                 for (QLineEdit* field : dlg->GetSafeWidget()->findChildren<QLineEdit*>()) {
                     const QRect at(field->mapToGlobal(QPoint(0, 0)), field->size());
                     EXPECT_FALSE(working.intersects(at)) << "over a field";

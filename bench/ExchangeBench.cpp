@@ -142,6 +142,21 @@ void BM_System4AnswerClickWithJournal(benchmark::State& state)
 }
 BENCHMARK(BM_System4AnswerClickWithJournal);
 
+// "Ответ" clicked with the working window open, so that its text, the exact section included,
+// is set again each time.
+void BM_System4AnswerClickWithWorking(benchmark::State& state)
+{
+    bool opened = false;
+    InsideSystem4(state, [&opened](CBenchSystem4Dlg& dlg) {
+        if (!opened) {
+            dlg.SendMessage(WM_COMMAND, ID_WORKING, 0);
+            opened = true;
+        }
+        ClickAnswer(dlg);
+    });
+}
+BENCHMARK(BM_System4AnswerClickWithWorking);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -16,15 +16,13 @@ bench=${2:-build/bench/bench/openings_bench}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null; then
-  display=:$((90 + RANDOM % 100))
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $openbox $xvfb 2>/dev/null || true' EXIT
+  # TALVANE_TEST_DISPLAYS keeps the screen within a range of display numbers.
+  . "$(dirname "$0")/../scripts/xvfb.sh"
+  work=$(mktemp -d)
+  start_xvfb "$work" || exit 1
+  xvfb=$XVFB_PID display=$DISPLAY
+  trap 'kill $openbox $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
   openbox=
-  for _ in $(seq 50); do
-    DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
   DISPLAY=$display openbox >/dev/null 2>&1 &
   openbox=$!
   sleep 0.5

@@ -12,6 +12,10 @@
 // reports. The dialogs, the command line, its help, the tests, the fuzzers and the benchmarks
 // all walk the registry of these descriptions (Exercises()), so a calculator is described once.
 
+// The exact working (calculators/Exact.h), which only the exact module needs to see whole.
+struct ExactInput;
+struct ExactWorking;
+
 // One operand: an optional sign, then a magnitude from 0 to max.
 struct OperandSpec
 {
@@ -100,6 +104,9 @@ struct Exercise
     // The texts its result fields may show in place of numbers ("Дискриминант меньше нуля!");
     // empty where there are none.
     std::span<const std::string_view> messages = {};
+    // The exact answer from the operands as rationals and the double working (calculators/
+    // Exact.h): its values and notes added to out. Left out, the exercise has none.
+    void (*exact)(const ExactInput& input, ExactWorking& out) = nullptr;
 };
 
 // Every exercise, in the order of the program's menu.

@@ -1,6 +1,7 @@
 #include "calculators/Power.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/ExactHooks.h"
 #include "calculators/WorkingText.h"
 
 #include "numbers/SignedValue.h"
@@ -93,9 +94,32 @@ void Statement(std::span<const std::string> v, std::vector<std::string>& lines)
     lines.push_back("Степень: " + Parenthesised(v[0]) + "^" + Parenthesised(v[1]));
 }
 
+// Why K is not an ordinary number where it is not: one line for each kind of special value.
+void Explain(std::span<const double> v, const Working& working, std::vector<std::string>& lines)
+{
+    const double a = v[0], n = v[1];
+    const std::span<const WorkedValue> results = working.Results();
+    if (results.empty() || !results[0].hasValue)
+        return;
+    const double k = results[0].value;
+    if (a < 0 && std::isfinite(n) && n != std::trunc(n))
+        lines.emplace_back("Отрицательное основание в дробной степени не имеет действительного "
+                           "значения: степень не определена.");
+    else if (a == 0 && n < 0)
+        lines.emplace_back("0 в отрицательной степени — это 1, делённая на 0 в положительной "
+                           "степени, то есть на 0: степень бесконечна.");
+    else if (std::isinf(k) && std::isfinite(a) && std::isfinite(n))
+        lines.emplace_back("Степень по модулю больше наибольшего числа double (около 1.8·10^308): "
+                           "переполнение, бесконечность.");
+    else if (k == 0 && a != 0 && std::isfinite(a) && std::isfinite(n))
+        lines.emplace_back("Степень по модулю меньше наименьшего числа double (около "
+                           "4.9·10^−324): она округлена до 0.");
+}
+
 } // namespace
 
-// The power shows no working: K is the power function's one call.
+// The power's working is K itself, the power function's one call, and why a special value is
+// what it is.
 constinit const Exercise kPowerExercise = {
     .name = "power",
     .title = "Возведение в степень",
@@ -103,6 +127,8 @@ constinit const Exercise kPowerExercise = {
     .operands = kOperands,
     .solve = Solve,
     .statement = Statement,
+    .explain = Explain,
     .summary = "K — число A в степени n",
     .helpOrder = 2,
+    .exact = ExactPower,
 };

@@ -1,6 +1,7 @@
 #include "calculators/Quadratic.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/ExactHooks.h"
 #include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
 
@@ -89,4 +90,5 @@ constinit const Exercise kQuadraticExercise = {
     .stepNames = kSteps,
     .helpOrder = 1,
     .messages = kMessages,
+    .exact = ExactQuadratic,
 };

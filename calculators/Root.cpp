@@ -1,6 +1,7 @@
 #include "calculators/Root.h"
 
 #include "calculators/Conventions.h"
+#include "calculators/ExactHooks.h"
 #include "calculators/WorkingText.h"
 
 #include "calculators/Power.h"
@@ -68,4 +69,5 @@ constinit const Exercise kRootExercise = {
     .summary = "K — корень степени N из числа M",
     .stepNames = kSteps,
     .helpOrder = 3,
+    .exact = ExactRoot,
 };

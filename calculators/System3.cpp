@@ -2,6 +2,7 @@
 
 #include "calculators/Conventions.h"
 #include "calculators/Cramer.h"
+#include "calculators/ExactHooks.h"
 #include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
 
@@ -89,4 +90,5 @@ constinit const Exercise kSystem3Exercise = {
     .stepNames = CramerStepNames(3),
     .helpOrder = 4,
     .messages = kCramerMessages,
+    .exact = ExactSystem,
 };

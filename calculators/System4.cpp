@@ -2,6 +2,7 @@
 
 #include "calculators/Conventions.h"
 #include "calculators/Cramer.h"
+#include "calculators/ExactHooks.h"
 #include "calculators/WorkingText.h"
 #include "numbers/Messages.h"
 
@@ -114,4 +115,5 @@ constinit const Exercise kSystem4Exercise = {
     .stepNames = CramerStepNames(4),
     .helpOrder = 5,
     .messages = kCramerMessages,
+    .exact = ExactSystem,
 };

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -81,21 +82,51 @@ std::string Substitute(std::string_view formula, const std::vector<Known>& known
     return out;
 }
 
+// How many characters a formula and its numbers may have together and still be written both.
+constexpr std::size_t kReadableLine = 240;
+
+std::size_t CodePoints(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The words a formula begins with in parentheses, which say what the value is ("(столбец x
+// заменён свободными членами) k1·(…)"), and the formula after them; words alone in place of a
+// formula are all words.
+std::pair<std::string_view, std::string_view> SplitDescription(std::string_view formula)
+{
+    if (formula.starts_with('(')) {
+        const std::size_t close = formula.find(") ");
+        if (close != std::string_view::npos && IsDescription(formula.substr(1, close - 1)))
+            return {formula.substr(1, close - 1), formula.substr(close + 2)};
+    }
+    if (IsDescription(formula))
+        return {formula, {}};
+    return {{}, formula};
+}
+
 std::string ValueLine(const WorkedValue& value, const std::vector<Known>& known)
 {
     std::string line(value.name);
-    if (IsDescription(value.formula)) {
+    const auto [words, formula] = SplitDescription(value.formula);
+    if (!words.empty()) {
         line += " (";
-        line += value.formula;
+        line += words;
         line += ')';
-    } else {
+    }
+    if (words.empty() || !formula.empty()) {
         // Without a formula the name may itself be one: "√D = √1", "1/N = 1/3".
-        const std::string_view expression = value.formula.empty() ? value.name : value.formula;
-        if (!value.formula.empty()) {
-            line += " = ";
-            line += value.formula;
-        }
+        const std::string_view expression = formula.empty() ? value.name : formula;
         const std::string numbers = Substitute(expression, known);
+        // A formula with its numbers too long to read as one line (a 4×4 determinant's
+        // expansion) gives the numbers alone, which say the same with the operands put in.
+        const bool both = CodePoints(expression) + CodePoints(numbers) <= kReadableLine;
+        if (!formula.empty() && (both || numbers == expression)) {
+            line += " = ";
+            line += formula;
+        }
         if (numbers != expression) {
             line += " = ";
             line += numbers;
@@ -216,6 +247,14 @@ std::vector<std::string> AnswerLines(const Exercise& exercise, std::span<const T
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+std::string WithAsciiMinus(std::string text)
+{
+    for (std::size_t at = text.find(kMinus); at != std::string::npos;
+         at = text.find(kMinus, at + 1))
+        text.replace(at, kMinus.size(), "-");
+    return text;
 }
 
 std::string JoinLines(std::span<const std::string> lines)

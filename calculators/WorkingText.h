@@ -42,6 +42,10 @@ std::vector<std::string> WorkingLines(const Exercise& exercise, std::span<const 
 std::vector<std::string> AnswerLines(const Exercise& exercise, std::span<const TypedOperand> typed,
                                      const Working& working);
 
+// A text for the clipboard: every "−" as the ASCII "-", as the fields write a minus sign, so
+// that a spreadsheet or a program reads its numbers as numbers.
+std::string WithAsciiMinus(std::string text);
+
 // The lines as one text, each ended by a line break.
 std::string JoinLines(std::span<const std::string> lines);
 

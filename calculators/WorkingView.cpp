@@ -22,6 +22,16 @@ std::string CWorkingView::GetWorkingText() const
     if (!m_bAnswered || !HasResults())
         return std::string(kWorkingHint) + "\n";
     std::vector<std::string> lines = WorkingLines(*m_pExercise, m_typed, m_working);
+    // The exact answer after the decimal working, as a section of its own; the picture's
+    // sentence stays the last line, below the picture's text.
+    const std::vector<std::string> exact = ExactLines(m_exact);
+    if (!exact.empty()) {
+        lines.emplace_back();
+        lines.emplace_back(kExactHeading);
+        lines.insert(lines.end(), exact.begin(), exact.end());
+        if (m_graph.drawn)
+            lines.emplace_back();
+    }
     if (m_graph.drawn)
         lines.push_back("График: " + m_graph.sentence + ".");
     return JoinLines(lines);
@@ -31,7 +41,11 @@ std::string CWorkingView::GetAnswerText() const
 {
     if (!m_bAnswered || !HasResults())
         return {};
-    return JoinLines(AnswerLines(*m_pExercise, m_typed, m_working));
+    std::vector<std::string> lines = AnswerLines(*m_pExercise, m_typed, m_working);
+    const std::string exact = ExactAnswerLine(*m_pExercise, m_exact);
+    if (!exact.empty())
+        lines.push_back(exact);
+    return JoinLines(lines);
 }
 
 BOOL CWorkingView::OnWatchedMessage(CWnd*, UINT message, WPARAM wParam, LPARAM lParam)
@@ -76,6 +90,12 @@ const Working& CWorkingView::Solve()
 {
     m_typed = ReadOperands();
     SolveTyped(*m_pExercise, m_typed, m_working);
+    // The fields still hold what the read took from them; the handler's write comes later.
+    m_texts = ReadTexts();
+    std::vector<ExactOperand> operands;
+    for (std::size_t i = 0; i < m_texts.size() && i < m_typed.size(); ++i)
+        operands.push_back({m_texts[i], m_typed[i].minus, m_typed[i].magnitude});
+    m_exact = SolveExact(*m_pExercise, operands, m_working);
     m_bAnswered = true;
     // The picture is drawn from the same working, not from a second computation.
     m_graph = BuildGraph(*m_pExercise, SignedOperands(m_typed), m_working);
@@ -122,17 +142,17 @@ void CWorkingView::ShowGraph()
 
 void CWorkingView::OpenWindow()
 {
+    // A short caption that no window manager cuts; the calculator's name heads the window.
     CString caption;
     m_dlg.GetWindowText(caption);
-    const std::string title = "Ход решения — " + caption.Str();
     m_window.SetText(GetWorkingText().c_str());
     ShowGraph();
-    m_window.Show(&m_dlg, title.c_str());
+    m_window.Show(&m_dlg, "Ход решения", caption.GetString());
 }
 
 void CWorkingView::CopyAnswer()
 {
-    const std::string text = GetAnswerText();
+    const std::string text = WithAsciiMinus(GetAnswerText());
     if (!text.empty())
         SetClipboardText(text.c_str());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/Exact.h"
 #include "calculators/Exercise.h"
 #include "calculators/Graph.h"
 #include "calculators/WorkingText.h"
@@ -45,6 +46,9 @@ public:
 protected:
     // The calculator's operands as its members now hold them, in the exercise's typing order.
     virtual std::vector<TypedOperand> ReadOperands() const = 0;
+    // The texts of the operands' fields as they stand, in the exercise's typing order; empty
+    // while the dialog has no window.
+    virtual std::vector<std::string> ReadTexts() const = 0;
     // Whether a result field holds anything: after OK the quadratic calculator has none, and
     // the working of its last answer then no longer belongs to what it shows.
     virtual bool HasResults() const = 0;
@@ -61,6 +65,9 @@ private:
     bool m_bAnswered = false;
     std::vector<TypedOperand> m_typed;
     Working m_working;
+    // The fields' texts as "Ответ" read them, before its write puts the members back.
+    std::vector<std::string> m_texts;
+    ExactWorking m_exact;
     Graph m_graph;
 };
 
@@ -82,6 +89,23 @@ protected:
             }
         }
         return typed;
+    }
+    std::vector<std::string> ReadTexts() const override
+    {
+        std::vector<std::string> texts;
+        for (const OperandSpec& spec : Dlg::kExercise.operands) {
+            for (const COperand<Dlg>& op : Dlg::kOperands) {
+                if (spec.name != op.name)
+                    continue;
+                const CWnd* pField = m_rDlg.GetDlgItem(op.nIDField);
+                if (!pField)
+                    return {};
+                CString text;
+                pField->GetWindowText(text);
+                texts.push_back(text.Str());
+            }
+        }
+        return texts;
     }
     bool HasResults() const override
     {

@@ -4,14 +4,14 @@
 
 namespace {
 
-constexpr std::string_view kLineTooLong = "line too long";
+constexpr std::string_view kLineTooLong = "слишком длинная строка";
 
 } // namespace
 
 Outcome AnswerExercise(const Words& words, bool json, bool explain, long line, Solution& solution,
-                       std::string& error, std::string& out)
+                       std::string& error, std::string& out, bool exact)
 {
-    const Outcome outcome = SolveExercise(words, explain, solution, error);
+    const Outcome outcome = SolveExercise(words, explain, solution, error, exact);
     if (outcome != Outcome::Solved) {
         return outcome;
     }
@@ -38,7 +38,7 @@ void CBatch::Line(std::string_view line, std::string& out)
         return;
     }
     SplitWords(line, m_words);
-    if (AnswerExercise(m_words, m_bJson, m_bExplain, m_nLine, m_solution, m_error, out) !=
+    if (AnswerExercise(m_words, m_bJson, m_bExplain, m_nLine, m_solution, m_error, out, m_bExact) !=
         Outcome::Solved) {
         Refuse(out);
     }
@@ -57,7 +57,7 @@ void CBatch::Refuse(std::string& out)
     if (m_bJson) {
         AppendJsonError(out, m_nLine, m_error);
     } else {
-        out += "line ";
+        out += "строка ";
         out += std::to_string(m_nLine);
         out += ": ";
         AppendPlainText(out, m_error);

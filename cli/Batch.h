@@ -14,7 +14,7 @@ constexpr std::size_t kMaxLineLength = 1 << 20;
 // Solves one exercise and appends its answer to out, as JSON or as plain text. A refused
 // exercise appends nothing; error then holds the reason.
 Outcome AnswerExercise(const Words& words, bool json, bool explain, long line, Solution& solution,
-                       std::string& error, std::string& out);
+                       std::string& error, std::string& out, bool exact = false);
 
 // The lines of a batch in their order: each appends its answer to out, a refused line its
 // "line N: reason" (escaped for the terminal) or its JSON error object. Blank lines and comments
@@ -22,7 +22,9 @@ Outcome AnswerExercise(const Words& words, bool json, bool explain, long line, S
 class CBatch
 {
 public:
-    CBatch(bool json, bool explain) : m_bJson(json), m_bExplain(explain) {}
+    CBatch(bool json, bool explain, bool exact = false)
+        : m_bJson(json), m_bExplain(explain), m_bExact(exact)
+    {}
 
     // One line, without its line end ('\n'); a carriage return before it is dropped here.
     void Line(std::string_view line, std::string& out);
@@ -36,6 +38,7 @@ private:
 
     bool m_bJson;
     bool m_bExplain;
+    bool m_bExact;
     long m_nLine = 0;
     bool m_bRefused = false;
     Words m_words;

@@ -35,6 +35,18 @@ std::string FillBounds(std::string_view message, std::string_view lower, std::st
     return out;
 }
 
+// "операнд", "операнда" or "операндов", as Russian counts them.
+const char* OperandsWord(std::size_t count)
+{
+    const std::size_t last = count % 10;
+    const std::size_t lastTwo = count % 100;
+    if (last == 1 && lastTwo != 11)
+        return "операнд";
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return "операнда";
+    return "операндов";
+}
+
 void AppendCount(std::string& out, std::size_t count)
 {
     char digits[24];
@@ -80,13 +92,13 @@ bool ReadOperands(const Exercise& exercise, std::span<const std::string_view> te
     return ok;
 }
 
-// "a, b or c".
+// "a, b или c".
 void AppendNamesList(std::string& out)
 {
     const std::span<const Exercise* const> listed = ListedExercises();
     for (std::size_t i = 0; i < listed.size(); ++i) {
         if (i > 0) {
-            out += i + 1 == listed.size() ? " or " : ", ";
+            out += i + 1 == listed.size() ? " или " : ", ";
         }
         out += listed[i]->name;
     }
@@ -148,33 +160,37 @@ bool IsSkippedLine(std::string_view line)
     return true;
 }
 
-Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std::string& error)
+Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std::string& error,
+                      bool exact)
 {
     solution.working.Clear();
+    solution.hasExact = false;
     error.clear();
 
     const std::span<const std::string_view> kept = words.Kept();
     const Exercise* exercise = kept.empty() ? nullptr : FindExercise(kept[0]);
     if (!exercise) {
-        error += "unknown exercise \"";
+        error += "неизвестное упражнение \"";
         AppendEchoedWord(error, kept.empty() ? std::string_view{} : kept[0]);
-        error += "\" (expected ";
+        error += "\" (ожидается ";
         AppendNamesList(error);
         error += ')';
         return Outcome::NotAnExercise;
     }
     if (words.count - 1 != exercise->operands.size()) {
         error += exercise->name;
-        error += " takes ";
+        error += ": нужно ";
         AppendCount(error, exercise->operands.size());
-        error += " operands (";
+        error += ' ';
+        error += OperandsWord(exercise->operands.size());
+        error += " (";
         for (std::size_t i = 0; i < exercise->operands.size(); ++i) {
             if (i > 0) {
                 error += ' ';
             }
             error += exercise->operands[i].name;
         }
-        error += "), not ";
+        error += "), а не ";
         AppendCount(error, words.count - 1);
         return Outcome::NotAnExercise;
     }
@@ -197,6 +213,19 @@ Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std:
         }
         // The working of the very values solve gave, told as the dialogs' window tells it.
         solution.workingLines = WorkingLines(*exercise, solution.typed, solution.working);
+    }
+    if (exact) {
+        // The texts without the sign that ReadOperands took off them.
+        std::vector<ExactOperand> operands;
+        for (std::size_t i = 0; i + 1 < kept.size() && i < solution.typed.size(); ++i) {
+            std::string_view text = kept[i + 1];
+            if (exercise->operands[i].hasSign && !text.empty() &&
+                (text.front() == '-' || text.front() == '+'))
+                text.remove_prefix(1);
+            operands.push_back({text, solution.typed[i].minus, solution.typed[i].magnitude});
+        }
+        solution.exact = SolveExact(*exercise, operands, solution.working);
+        solution.hasExact = true;
     }
     return Outcome::Solved;
 }
@@ -226,16 +255,27 @@ void AppendPlain(std::string& out, const Solution& solution, bool explain)
         out += " = ";
         out += solution.resultTexts[i];
     }
-    out += '\n';
-    if (!explain) {
-        return;
+    if (solution.hasExact) {
+        for (const ExactValue& value : solution.exact.values) {
+            out += '\t';
+            AppendPlainText(out, value.name + " = " + value.text);
+        }
     }
+    out += '\n';
     // The working holds only numbers the program formatted and its own words; it goes to the
     // terminal escaped all the same, as everything the program writes there.
-    for (const std::string& line : solution.workingLines) {
-        out += "  ";
-        AppendPlainText(out, line);
-        out += '\n';
+    const auto appendIndented = [&out](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            out += "  ";
+            AppendPlainText(out, line);
+            out += '\n';
+        }
+    };
+    if (explain) {
+        appendIndented(solution.workingLines);
+    }
+    if (solution.hasExact) {
+        appendIndented(solution.exact.notes);
     }
 }
 
@@ -302,6 +342,25 @@ void AppendJson(std::string& out, long line, const Words& words, const Solution&
             AppendJsonString(out, solution.workingLines[i]);
         }
         out += ']';
+    }
+    if (solution.hasExact) {
+        out += ", \"exact\": {\"values\": {";
+        for (std::size_t i = 0; i < solution.exact.values.size(); ++i) {
+            if (i > 0) {
+                out += ", ";
+            }
+            AppendJsonString(out, solution.exact.values[i].name);
+            out += ": ";
+            AppendJsonString(out, solution.exact.values[i].text);
+        }
+        out += "}, \"notes\": [";
+        for (std::size_t i = 0; i < solution.exact.notes.size(); ++i) {
+            if (i > 0) {
+                out += ", ";
+            }
+            AppendJsonString(out, solution.exact.notes[i]);
+        }
+        out += "]}";
     }
     out += "}\n";
 }

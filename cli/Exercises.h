@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/Exact.h"
 #include "calculators/Exercise.h"
 #include "calculators/WorkingText.h"
 
@@ -69,6 +70,9 @@ struct Solution
     std::array<std::string, std::tuple_size_v<decltype(Working::steps)>> stepTexts;
     // With explain: the working as the "Ход решения" window shows it (WorkingLines).
     std::vector<std::string> workingLines;
+    // With exact: the exact values and notes, from the operands' texts.
+    bool hasExact = false;
+    ExactWorking exact;
 };
 
 // Solves one exercise: words[0] names it, the others are its operand texts. An operand is an
@@ -76,16 +80,20 @@ struct Solution
 // calculator's bounds (an operand without a sign pair takes its whole text as the magnitude). A
 // refused exercise has every reason in error, in operand order; nothing is computed then. An
 // unknown name is quoted in error cut to a few dozen characters, and unescaped. With explain,
-// the texts of the steps and the lines of the working are written too.
-Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std::string& error);
+// the texts of the steps and the lines of the working are written too; with exact, the exact
+// working from the operands' texts.
+Outcome SolveExercise(const Words& words, bool explain, Solution& solution, std::string& error,
+                      bool exact = false);
 
-// "NAME = text" pairs separated by tabs, and a line end. With explain, the lines of the working
-// follow, each indented by two blanks.
+// "NAME = text" pairs separated by tabs, and a line end; with the exact working, its values as
+// more pairs after the six-digit ones. With explain, the lines of the working follow, each
+// indented by two blanks, and then the exact working's notes, indented alike.
 void AppendPlain(std::string& out, const Solution& solution, bool explain);
 
 // One JSON object and a line end: the line number, the exercise, its operand texts, the result
 // texts, the values as shortest round-trip texts and, with explain, the steps ("explain": each
-// as its text and its shortest round-trip text) and the lines of the working ("working").
+// as its text and its shortest round-trip text) and the lines of the working ("working"); with
+// the exact working, "exact": {"values": {NAME: text}, "notes": [...]}.
 void AppendJson(std::string& out, long line, const Words& words, const Solution& solution,
                 bool explain);
 

@@ -29,6 +29,7 @@ struct Options
 {
     bool json = false;
     bool explain = false;
+    bool exact = false;
     bool batch = false;
     std::string_view file; // empty or "-": standard input
     std::vector<std::string_view> exercise;
@@ -110,7 +111,7 @@ int ReadFailed(const std::string& what, int error)
 int UsageError(std::string_view text)
 {
     std::string message(text);
-    message += " (see ";
+    message += " (см. ";
     message += kProgram;
     message += " --help)";
     WriteError(message);
@@ -135,7 +136,7 @@ int RunBatch(const Options& options)
     }
 
     COutput output;
-    CBatch batch(options.json, options.explain);
+    CBatch batch(options.json, options.explain, options.exact);
     // Whole lines are taken from each chunk as it arrives; the rest waits for the next one. A
     // chunk's results are written before the next read, so a batch fed line by line from a
     // pipe answers each line at once. The buffer holds the longest line with its CRLF, and never
@@ -237,8 +238,8 @@ int RunOne(const Options& options)
     COutput output;
     Solution solution;
     std::string error;
-    const Outcome outcome =
-        AnswerExercise(words, options.json, options.explain, 1, solution, error, output.Buffer());
+    const Outcome outcome = AnswerExercise(words, options.json, options.explain, 1, solution, error,
+                                           output.Buffer(), options.exact);
     if (outcome != Outcome::Solved) {
         // A script that asked for JSON reads its answer on standard output, refused or not.
         if (options.json) {
@@ -305,10 +306,12 @@ int main(int argc, char** argv)
             options.json = true;
         } else if (arg == "--explain") {
             options.explain = true;
+        } else if (arg == "--exact") {
+            options.exact = true;
         } else if (arg == "--batch") {
             options.batch = true;
         } else {
-            std::string message = "unknown option ";
+            std::string message = "неизвестный параметр ";
             AppendEchoedWord(message, arg);
             return UsageError(message);
         }
@@ -319,7 +322,7 @@ int main(int argc, char** argv)
 
     if (options.batch) {
         if (options.exercise.size() > 1) {
-            return UsageError("--batch takes one file, not " +
+            return UsageError("--batch принимает один файл, а не " +
                               std::to_string(options.exercise.size()));
         }
         if (!options.exercise.empty()) {
@@ -328,7 +331,7 @@ int main(int argc, char** argv)
         return RunBatch(options);
     }
     if (options.exercise.empty()) {
-        return UsageError("no exercise");
+        return UsageError("не задано упражнение");
     }
     return RunOne(options);
 }

@@ -102,6 +102,7 @@ void DDX_SignKeys(CDataExchange* pDX, int nIDField, int nIDPlus)
     field->SetCtrlKeyClick('-', signs[1]->GetDlgCtrlID());
     field->SetCtrlKeyClick('+', signs[0]->GetDlgCtrlID());
     field->SetCtrlKeyClick('=', signs[0]->GetDlgCtrlID());
+    field->SetSignPair(signs[0], signs[1], ", плюс", ", минус");
 }
 
 void DDX_ResultName(CDataExchange* pDX, int nIDC, const char* spoken)

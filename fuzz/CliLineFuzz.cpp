@@ -4,7 +4,7 @@
 // working. Checked independently of the program's writers:
 // - plain text: valid UTF-8 with no control character but the tab between results and the line
 //   end (no C0, DEL or C1 byte of the input reaches a terminal), no line longer than a few
-//   hundred bytes (an echoed word is cut), and "line N: " exactly on the refused lines;
+//   hundred bytes (an echoed word is cut), and "строка N: " exactly on the refused lines;
 // - the working: with --explain, after each solved line and only there, one line or more, each
 //   indented by two blanks, with no tab; every result that is not empty told there, a number as
 //   the value a line ends with (" = −1.#IND" for "-1.#IND"), a message as a line of its own;
@@ -440,18 +440,19 @@ std::vector<PlainAnswer> CheckPlain(std::string_view input, const std::vector<In
     for (const InputLine& line : lines) {
         FUZZ_CHECK(k < answers.size(),
                    what() + ": no answer to line " + std::to_string(line.number));
-        const std::string prefix = "line " + std::to_string(line.number) + ": ";
+        const std::string prefix = "строка " + std::to_string(line.number) + ": ";
         const std::string_view answer = answers[k++];
         // Twenty operands out of range make the longest answer; an unknown exercise's name is
-        // quoted in at most 40 characters of at most 4 bytes each, escaped or not.
+        // quoted in at most 40 characters of at most 4 bytes each, escaped or not, in a message
+        // of some 120 bytes of Cyrillic.
         FUZZ_CHECK(answer.size() <= 1200,
                    what() + ": an answer of " + std::to_string(answer.size()) + " bytes");
         const bool isRefused = answer.starts_with(prefix);
-        FUZZ_CHECK(!(isRefused && answer.substr(prefix.size()).starts_with("unknown exercise")) ||
-                       answer.size() <= prefix.size() + 100 + 40 * 4,
-                   what() + ": an unknown exercise quoted in " + std::to_string(answer.size()) +
-                       " bytes");
-        FUZZ_CHECK(isRefused || !answer.starts_with("line "),
+        FUZZ_CHECK(
+            !(isRefused && answer.substr(prefix.size()).starts_with("неизвестное упражнение")) ||
+                answer.size() <= prefix.size() + 140 + 40 * 4,
+            what() + ": an unknown exercise quoted in " + std::to_string(answer.size()) + " bytes");
+        FUZZ_CHECK(isRefused || !answer.starts_with("строка "),
                    what() + ": a refusal with the wrong line number");
         FUZZ_CHECK(!answer.starts_with(" "), what() + ": a working line without its result");
         PlainAnswer parsed{isRefused, {}};

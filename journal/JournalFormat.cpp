@@ -251,7 +251,7 @@ void BatchReader::TooLong()
 {
     ++m_nLine;
     m_bLastSolved = false;
-    Refuse({}, "line too long");
+    Refuse({}, "слишком длинная строка");
 }
 
 void BatchReader::Refuse(std::string_view line, std::string_view error)
@@ -260,7 +260,7 @@ void BatchReader::Refuse(std::string_view line, std::string_view error)
     entry.time = m_nNow;
     // As talvane-cli reports it, escaped as it escapes it: a file may hold any bytes.
     AppendEchoedWord(entry.line, line);
-    entry.error = "line " + std::to_string(m_nLine) + ": ";
+    entry.error = "строка " + std::to_string(m_nLine) + ": ";
     AppendPlainText(entry.error, error);
     Keep(std::move(entry));
 }

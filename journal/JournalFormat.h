@@ -72,7 +72,7 @@ private:
 
 // Answers the lines of a worksheet, or of any batch file, as talvane-cli does: each exercise
 // with the calculators' arithmetic, a line that is not one as an entry with its error
-// ("line 3: A: Please enter a number."). A results line of a worksheet gives its exercise the
+// ("строка 3: A: Please enter a number."). A results line of a worksheet gives its exercise the
 // time it holds; every other entry takes `now`. Only the newest `limit` entries are kept, so
 // that a batch of millions costs no more memory than the journal.
 class BatchReader

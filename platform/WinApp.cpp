@@ -1,6 +1,7 @@
 #include "platform/WinApp.h"
 
 #include "platform/Dialog.h"
+#include "platform/GuideWindow.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
@@ -16,17 +17,23 @@ namespace {
 
 CWinApp* g_pApp = nullptr;
 
-// The desktop's viewer for the file. Where there is none (no xdg-open), the user is told where
-// the file lies, so that it can be opened by hand; the toolkit's reason goes to the terminal only.
+// The program's guide in a window of its own, which no missing or failing viewer can stop; any
+// other help file in the desktop's viewer, or, where that fails, its path named to the user.
 void OpenHelpFile(const CString& helpFile)
 {
     const QString path = QString::fromUtf8(helpFile.GetString());
-    if (!QFileInfo(path).isFile() || QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (!QFileInfo(path).isFile())
         return;
-    const std::string text = "Не удалось открыть руководство пользователя: на этом компьютере нет "
-                             "программы для его просмотра (xdg-open из пакета xdg-utils).\n\n"
-                             "Руководство можно открыть в любом браузере:\n" +
-                             helpFile.Str();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) {
+        talvane::showGuide(path);
+        return;
+    }
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    const std::string text = "Не удалось открыть справку: на этом компьютере нет программы для "
+                             "её просмотра.\n\nФайл справки:\n" +
+                             QDir::toNativeSeparators(path).toStdString();
     AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 

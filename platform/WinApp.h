@@ -44,9 +44,10 @@ protected:
 // The toolkit hosts no ActiveX controls; dialogs need nothing enabled for them.
 inline void AfxEnableControlContainer() {}
 
-// Shows a help file (the help handler's request). The default viewer asks the desktop to open
-// the file when it exists, and where the desktop has no viewer, names the file in a message box;
-// tests replace it to see the request.
+// Shows a help file (the help handler's request). The default viewer shows an HTML guide in the
+// program's own guide window (talvane::showGuide), and asks the desktop to open any other file,
+// naming it in a message box where the desktop has no viewer; tests replace it to see the
+// request.
 using CHelpViewer = std::function<void(const CString& helpFile)>;
 CHelpViewer AfxSetHelpViewer(CHelpViewer viewer);
 

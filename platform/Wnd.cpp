@@ -1,5 +1,6 @@
 #include "platform/Wnd.h"
 
+#include "platform/Announcement.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogWindow.h"
 #include "platform/Gdi.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -52,6 +54,68 @@ protected:
 
 private:
     std::function<void()> m_end;
+};
+
+// A field's accessible name with the sign of its pair: its own name, then the minus text while
+// "--" is checked. It lives on the field, so it needs nothing of the framework's objects, which
+// may go before the widgets do.
+class SignedName : public QObject
+{
+public:
+    SignedName(QWidget* field, QAbstractButton* plus, QAbstractButton* minus, QString plusText,
+               QString minusText)
+        : QObject(field), m_field(field), m_plus(plus), m_minus(minus),
+          m_plusText(std::move(plusText)), m_minusText(std::move(minusText))
+    {
+        m_name = field->accessibleName();
+        // A pair checks one button before it releases the other: the button just checked is
+        // the new sign.
+        connect(plus, &QAbstractButton::toggled, this,
+                [this](bool checked) { changed(checked, m_plusText); });
+        connect(minus, &QAbstractButton::toggled, this,
+                [this](bool checked) { changed(checked, m_minusText); });
+        apply();
+    }
+
+    static SignedName* of(QWidget* field)
+    {
+        for (QObject* child : field->children()) {
+            if (auto* found = dynamic_cast<SignedName*>(child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void setName(const QString& name)
+    {
+        m_name = name;
+        apply();
+    }
+
+private:
+    void apply()
+    {
+        const QString name = m_minus && m_minus->isChecked() ? m_name + m_minusText : m_name;
+        if (m_field->accessibleName() != name)
+            m_field->setAccessibleName(name);
+    }
+
+    // Said at once where the user is at the number or at its pair; a write elsewhere stays
+    // silent.
+    void changed(bool checked, const QString& sign)
+    {
+        apply();
+        const QWidget* focus = m_field->window()->focusWidget();
+        if (checked && (focus == m_field || focus == m_plus || focus == m_minus))
+            talvane::announce(m_field->window(), m_name + sign);
+    }
+
+    QWidget* m_field;
+    QPointer<QAbstractButton> m_plus;
+    QPointer<QAbstractButton> m_minus;
+    QString m_plusText;
+    QString m_minusText;
+    QString m_name;
 };
 
 } // namespace
@@ -166,7 +230,9 @@ void CWnd::SetAccessibleText(const char* lpszName, const char* lpszDescription)
     // Set only when it changes: every write passes here, and each change is an event for
     // assistive technology.
     const QString name = QString::fromUtf8(lpszName ? lpszName : "");
-    if (m_pWidget->accessibleName() != name)
+    if (SignedName* signedName = SignedName::of(m_pWidget))
+        signedName->setName(name);
+    else if (m_pWidget->accessibleName() != name)
         m_pWidget->setAccessibleName(name);
     m_strDescription = lpszDescription;
     ApplyAccessibleDescription();
@@ -174,6 +240,9 @@ void CWnd::SetAccessibleText(const char* lpszName, const char* lpszDescription)
 
 void CWnd::AnnounceAtFocus(const char* lpszText)
 {
+    // Said at once and when the user comes back to the window, and kept in front of the
+    // focused control's description while the focus stays on it.
+    talvane::announceNowAndOnReturn(m_pWidget, QString::fromUtf8(lpszText ? lpszText : ""));
     QWidget* focus = m_pWidget ? m_pWidget->focusWidget() : nullptr;
     const auto found = std::find_if(m_controls.begin(), m_controls.end(),
                                     [focus](const auto& c) { return c->m_pWidget == focus; });
@@ -190,6 +259,16 @@ void CWnd::AnnounceAtFocus(const char* lpszText)
         control->m_strAnnouncement.Empty();
         control->ApplyAccessibleDescription();
     });
+}
+
+void CWnd::SetSignPair(CWnd* pPlus, CWnd* pMinus, const char* lpszPlus, const char* lpszMinus)
+{
+    auto* plus = pPlus ? qobject_cast<QAbstractButton*>(pPlus->m_pWidget) : nullptr;
+    auto* minus = pMinus ? qobject_cast<QAbstractButton*>(pMinus->m_pWidget) : nullptr;
+    if (!m_pWidget || !plus || !minus || SignedName::of(m_pWidget))
+        return;
+    new SignedName(m_pWidget, plus, minus, QString::fromUtf8(lpszPlus ? lpszPlus : ""),
+                   QString::fromUtf8(lpszMinus ? lpszMinus : ""));
 }
 
 void CWnd::ApplyAccessibleDescription()
@@ -403,13 +482,14 @@ CMenu* CWnd::GetSystemMenu(BOOL)
     if (!m_pWidget || !m_pWidget->isWindow() || !(m_dwStyle & WS_SYSMENU))
         return nullptr;
     if (!m_pSystemMenu) {
-        // The window manager's own commands, as the stand-in offers them.
+        // The window manager's own commands, as the stand-in offers them, in the words of a
+        // Russian desktop like every other text of the program.
         m_pSystemMenu = std::make_unique<CMenu>();
-        m_pSystemMenu->AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
-        m_pSystemMenu->AppendMenu(MF_STRING, SC_MOVE, "&Move");
+        m_pSystemMenu->AppendMenu(MF_STRING, SC_RESTORE, "&Восстановить");
+        m_pSystemMenu->AppendMenu(MF_STRING, SC_MOVE, "&Переместить");
         if (m_dwStyle & WS_MINIMIZEBOX)
-            m_pSystemMenu->AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
-        m_pSystemMenu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+            m_pSystemMenu->AppendMenu(MF_STRING, SC_MINIMIZE, "С&вернуть");
+        m_pSystemMenu->AppendMenu(MF_STRING, SC_CLOSE, "&Закрыть\tAlt+F4");
 #ifdef Q_OS_WIN
         // The window's own system menu has the system's items already; what the program
         // appends goes there too, and its commands come back as WM_SYSCOMMAND (DialogWindow).

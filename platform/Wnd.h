@@ -84,6 +84,11 @@ public:
     // through the message map); the focus stays here and this control never sees the key.
     // Shift and the keypad make no difference. Binding cKey again replaces its button.
     void SetCtrlKeyClick(char cKey, int nIDButton);
+    // This control's accessible name tells the sign that the pair pPlus / pMinus gives its
+    // number: lpszMinus after the name while "--" is checked. A click on either button, by any
+    // means, renames it, and while the focus is on this control or the pair a screen reader
+    // hears the name with the new sign (lpszPlus or lpszMinus) at once.
+    void SetSignPair(CWnd* pPlus, CWnd* pMinus, const char* lpszPlus, const char* lpszMinus);
     // Selects characters nStart up to nEnd of an edit; nEnd -1 selects to the end.
     void SetSel(int nStart, int nEnd);
 

@@ -14,14 +14,22 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -63,22 +71,40 @@ CString ChoosePictureFile(QWidget* parent, const char* lpszName)
     return CString(name.toUtf8().constData());
 }
 
-// To the right of the owner's frame, or to its left where the screen ends, inside the work area.
-void PlaceBeside(QWidget* window, const QWidget* owner)
+// The height the edit needs at a width to show every line without scrolling: each of its lines
+// laid out again as the edit lays it out, wrapped at its viewport's width less the margins.
+int TextHeightAt(const QPlainTextEdit* edit, int width)
 {
-    const QRect frame = owner->frameGeometry();
-    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    const QSize size = window->frameGeometry().size().expandedTo(window->sizeHint());
-    int x = frame.right() + 1;
-    if (area.isValid() && x + size.width() > area.right() + 1)
-        x = frame.left() - size.width();
-    int y = frame.top();
-    if (area.isValid()) {
-        x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
-        y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    const qreal margin = edit->document()->documentMargin();
+    const int frame = 2 * edit->frameWidth();
+    const qreal available = width - frame - 2 * margin - edit->cursorWidth();
+    QTextOption option;
+    option.setWrapMode(edit->wordWrapMode());
+    qreal height = 2 * margin;
+    for (const QString& text : edit->toPlainText().split(u'\n')) {
+        QTextLayout layout(text, edit->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(available);
+            height += line.height() + std::max<qreal>(0, line.leading());
+        }
+        layout.endLayout();
     }
-    window->move(x, y);
+    // A line to spare: the edit scrolls by whole lines.
+    return static_cast<int>(std::ceil(height)) + frame + QFontMetrics(edit->font()).lineSpacing();
+}
+
+// The width at which no line of the text wraps.
+int TextWidthUnwrapped(const QPlainTextEdit* edit)
+{
+    const QFontMetrics metrics(edit->font());
+    int widest = 0;
+    for (const QString& line : edit->toPlainText().split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margins = static_cast<int>(std::ceil(2 * edit->document()->documentMargin()));
+    return widest + margins + 2 * edit->frameWidth() +
+           edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
 }
 
 // Esc closes the window, as it closes a dialog, from whichever of its controls has the focus.
@@ -106,6 +132,8 @@ struct CWorkingWindow::Widgets
 {
     QPointer<QWidget> window;
     QPointer<QPlainTextEdit> text;
+    QPointer<QLabel> heading;
+    QSize textMinimum; // the text's least size where the screen has room for it
     QPointer<talvane::PlotWidget> plot;
     QPointer<QWidget> plotControls; // the check box and the picture's buttons
     QPointer<QCheckBox> showPlot;
@@ -146,8 +174,15 @@ void CWorkingWindow::Create(QWidget* owner)
     const auto x = [units](int du) { return MulDiv(du, units.cx, 4); };
     const auto y = [units](int du) { return MulDiv(du, units.cy, 8); };
 
+    // What the working is of: the caption stays short enough for any window manager.
+    auto* heading = new QLabel(window);
+    heading->setTextFormat(Qt::PlainText);
+    heading->setVisible(false);
+
     auto* text = new QPlainTextEdit(window);
     text->setReadOnly(true);
+    // A line wraps only where it has a blank, between the terms of its formula.
+    text->setWordWrapMode(QTextOption::WordWrap);
     // The working's √ and − where the dialog face has none.
     text->setFont(AfxDialogFontWithFallback("MS Sans Serif", 8));
     // A caret in read-only text lets a screen reader go through it line by line.
@@ -160,12 +195,17 @@ void CWorkingWindow::Create(QWidget* owner)
     copy->setAccessibleDescription(QStringLiteral("Весь ход решения в буфер обмена"));
     copy->setAutoDefault(false);
     copy->setMinimumSize(x(kButtonWidth), y(kButtonHeight));
-    QObject::connect(copy, &QPushButton::clicked, window,
-                     [this] { SetClipboardText(m_strText.GetString()); });
+    // The window shows "−" for reading; the copy has the ASCII "-" the fields write, so that
+    // its numbers paste as numbers.
+    QObject::connect(copy, &QPushButton::clicked, window, [this] {
+        const QString plain = QString::fromUtf8(m_strText.GetString()).replace(QChar(0x2212), u'-');
+        SetClipboardText(plain.toUtf8().constData());
+    });
 
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(x(kMargin), y(kMargin), x(kMargin), y(kMargin));
     layout->setSpacing(y(kSpacing));
+    layout->addWidget(heading);
     layout->addWidget(text);
     CreatePlot(window, layout, x(kPictureButtonWidth), y(kButtonHeight));
     m_pWidgets->plot->setMinimumSize(x(kTextWidth), y(kPlotHeight));
@@ -175,11 +215,11 @@ void CWorkingWindow::Create(QWidget* owner)
 
     m_pWidgets->window = window;
     m_pWidgets->text = text;
-    window->adjustSize();
-    PlaceBeside(window, owner);
+    m_pWidgets->heading = heading;
+    m_pWidgets->textMinimum = text->minimumSize();
 }
 
-void CWorkingWindow::Show(CWnd* pOwner, const char* lpszCaption)
+void CWorkingWindow::Show(CWnd* pOwner, const char* lpszCaption, const char* lpszHeading)
 {
     QWidget* owner =
         pOwner && pOwner->GetSafeWidget() ? pOwner->GetSafeWidget()->window() : nullptr;
@@ -191,8 +231,14 @@ void CWorkingWindow::Show(CWnd* pOwner, const char* lpszCaption)
     if (!window)
         Create(owner);
     window->setWindowTitle(QString::fromUtf8(lpszCaption ? lpszCaption : ""));
+    QLabel* heading = m_pWidgets->heading.data();
+    heading->setText(QString::fromUtf8(lpszHeading ? lpszHeading : ""));
+    heading->setVisible(!heading->text().isEmpty());
+    const bool shown = window->isVisible();
     ShowText();
     ShowPlot();
+    if (!shown)
+        Fit();
     window->show();
     window->activateWindow();
     m_pWidgets->text->setFocus(Qt::OtherFocusReason);
@@ -212,8 +258,12 @@ void CWorkingWindow::ShowText()
     const QString text = QString::fromUtf8(m_strText.GetString());
     // The last line break ends the last line; it would show as an empty line after it.
     const QString shown = text.endsWith(u'\n') ? text.chopped(1) : text;
-    if (edit->toPlainText() != shown)
-        edit->setPlainText(shown);
+    if (edit->toPlainText() == shown)
+        return;
+    edit->setPlainText(shown);
+    // A new answer may need more room; an open window grows to it.
+    if (m_pWidgets->window && m_pWidgets->window->isVisible())
+        Fit();
 }
 
 // The picture under the text, and a row under it: the check box that hides and shows it, and its
@@ -300,4 +350,158 @@ void CWorkingWindow::SavePicture()
 BOOL CWorkingWindow::IsWindowVisible() const
 {
     return m_pWidgets->window && m_pWidgets->window->isVisible();
+}
+
+// Where the window goes and how big it is. Beside the owner (right, then left), below or above
+// it, in the first of these places of the work area where every line of the text shows at a
+// width that needs the fewest wraps; where none is big enough, in the biggest of them, the text
+// scrolling. Never over the owner; only where the screen leaves no room beside, below or above
+// it at all does it go over the owner's frame, and then still clear of its fields.
+void CWorkingWindow::Fit()
+{
+    QWidget* window = m_pWidgets->window.data();
+    QPlainTextEdit* text = m_pWidgets->text.data();
+    QWidget* owner = window ? window->parentWidget() : nullptr;
+    if (!owner || !text)
+        return;
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    if (!area.isValid())
+        return;
+    // The window manager's frame, as it frames the owner.
+    const QMargins decoration(owner->geometry().left() - owner->frameGeometry().left(),
+                              owner->geometry().top() - owner->frameGeometry().top(),
+                              owner->frameGeometry().right() - owner->geometry().right(),
+                              owner->frameGeometry().bottom() - owner->geometry().bottom());
+    // What the window needs besides the text: its margins, heading and button.
+    text->setMinimumSize(m_pWidgets->textMinimum);
+    window->layout()->activate();
+    const QSize chrome = window->minimumSizeHint() - text->minimumSize();
+    const int minWidth = text->minimumWidth();
+    const int minHeight = text->minimumHeight();
+    const int wantedWidth = std::max(minWidth, TextWidthUnwrapped(text));
+
+    const QRect frame = owner->frameGeometry();
+    QRect fields;
+    for (const QLineEdit* field : owner->findChildren<QLineEdit*>()) {
+        if (field->isVisible())
+            fields |= QRect(field->mapToGlobal(QPoint(0, 0)), field->size());
+    }
+    // Room beside, below and above the owner's frame, then, on a screen too small for any of
+    // them, beside, below and above its fields.
+    const auto rooms = [&area](const QRect& keepClear) {
+        return std::vector<QRect>{
+            QRect(QPoint(keepClear.right() + 1, area.top()), area.bottomRight()),
+            QRect(area.topLeft(), QPoint(keepClear.left() - 1, area.bottom())),
+            QRect(QPoint(area.left(), keepClear.bottom() + 1), area.bottomRight()),
+            QRect(area.topLeft(), QPoint(area.right(), keepClear.top() - 1)),
+        };
+    };
+
+    struct Choice
+    {
+        QRect room;
+        QSize client;
+        bool fits = false;
+    };
+    // The first of the rooms that shows every line, else the biggest of them.
+    const auto choose = [&](const std::vector<QRect>& places, std::optional<Choice> best) {
+        for (const QRect& room : places) {
+            const QRect inner = room.marginsRemoved(decoration);
+            if (inner.width() < minWidth + chrome.width() ||
+                inner.height() < minHeight + chrome.height())
+                continue;
+            const int textWidth = std::min(wantedWidth, inner.width() - chrome.width());
+            const int textHeight = std::max(minHeight, TextHeightAt(text, textWidth));
+            const QSize client(textWidth + chrome.width(),
+                               std::min(textHeight + chrome.height(), inner.height()));
+            const bool fits = textHeight + chrome.height() <= inner.height();
+            const auto size = [](const QSize& s) { return qint64(s.width()) * s.height(); };
+            if (!best || (fits && !best->fits) ||
+                (fits == best->fits && !fits && size(room.size()) > size(best->room.size()))) {
+                best = Choice{room, client, fits};
+                if (fits)
+                    break;
+            }
+        }
+        return best;
+    };
+    std::optional<Choice> best = choose(rooms(frame), std::nullopt);
+    if (!best || !best->fits) {
+        // On a small screen the calculator moves to make room: to the work area's top with the
+        // window below it, or to its left with the window beside it, where the two then fit.
+        const QSize deco(decoration.left() + decoration.right(),
+                         decoration.top() + decoration.bottom());
+        const int fullWidth = std::min(wantedWidth, area.width() - deco.width() - chrome.width());
+        const int belowHeight =
+            std::max(minHeight, TextHeightAt(text, fullWidth)) + chrome.height() + deco.height();
+        const int besideWidth =
+            std::min(wantedWidth, area.width() - frame.width() - deco.width() - chrome.width());
+        const int besideHeight = besideWidth >= minWidth
+                                     ? std::max(minHeight, TextHeightAt(text, besideWidth)) +
+                                           chrome.height() + deco.height()
+                                     : area.height() + 1;
+        if (frame.height() + belowHeight <= area.height()) {
+            owner->move(frame.left(), area.top());
+            const QRect moved = owner->frameGeometry();
+            best = Choice{QRect(QPoint(area.left(), moved.bottom() + 1), area.bottomRight()),
+                          QSize(fullWidth + chrome.width(), belowHeight - deco.height()), true};
+        } else if (besideHeight <= area.height()) {
+            owner->move(area.left(), frame.top());
+            const QRect moved = owner->frameGeometry();
+            best = Choice{QRect(QPoint(moved.right() + 1, area.top()), area.bottomRight()),
+                          QSize(besideWidth + chrome.width(), besideHeight - deco.height()), true};
+        }
+    }
+    if ((!best || !best->fits) && fields.isValid()) {
+        // Where moving the calculator is not enough either: over its captions and buttons, but
+        // clear of its fields.
+        const std::optional<Choice> overCaptions = choose(rooms(fields), std::nullopt);
+        if (overCaptions && overCaptions->fits)
+            best = overCaptions;
+    }
+    if (!best) {
+        // Not even the least window fits beside, below or above: the calculator goes to the
+        // top and the window, smaller than it would be, takes what is left below it, clear of
+        // every field. A few lines at least; the text scrolls.
+        const QSize deco(decoration.left() + decoration.right(),
+                         decoration.top() + decoration.bottom());
+        const int spare = area.height() - frame.height() - deco.height() - chrome.height();
+        if (spare >= 3 * QFontMetrics(text->font()).lineSpacing()) {
+            owner->move(frame.left(), area.top());
+            text->setMinimumHeight(std::min(minHeight, spare));
+            const QRect moved = owner->frameGeometry();
+            const int width = std::min(wantedWidth, area.width() - deco.width() - chrome.width());
+            best = Choice{
+                QRect(QPoint(area.left(), moved.bottom() + 1), area.bottomRight()),
+                QSize(std::max(width, minWidth) + chrome.width(), spare + chrome.height()), false};
+        }
+    }
+    const QRect frameNow = owner->frameGeometry();
+    if (!best) {
+        // No room anywhere: the smallest window, in the work area's corner farthest from the
+        // fields.
+        const QSize client(minWidth + chrome.width(), minHeight + chrome.height());
+        const QPoint corner = fields.center().x() < area.center().x()
+                                  ? QPoint(area.right() + 1 - client.width(), area.top())
+                                  : area.topLeft();
+        best = Choice{QRect(corner, client + QSize(decoration.left() + decoration.right(),
+                                                   decoration.top() + decoration.bottom())),
+                      client, false};
+    }
+    window->layout()->activate();
+    window->resize(best->client);
+    // In its room next to what it keeps clear of, level with the owner's top where it can.
+    const QSize outer = best->client + QSize(decoration.left() + decoration.right(),
+                                             decoration.top() + decoration.bottom());
+    const QRect room = best->room;
+    int x = room.left();
+    if (room.right() < frameNow.left() || (fields.isValid() && room.right() < fields.left()))
+        x = room.right() + 1 - outer.width();
+    int y = std::clamp(frameNow.top(), room.top(),
+                       std::max(room.top(), room.bottom() + 1 - outer.height()));
+    if (room.bottom() < frameNow.top() || (fields.isValid() && room.bottom() < fields.top()))
+        y = room.bottom() + 1 - outer.height();
+    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+    window->move(x, y);
 }

@@ -23,8 +23,10 @@ public:
     CWorkingWindow& operator=(const CWorkingWindow&) = delete;
 
     // Opens the window beside pOwner's with the text last set, captioned, or, when it is open,
-    // brings it to the front. Nothing happens while pOwner has no window.
-    void Show(CWnd* pOwner, const char* lpszCaption);
+    // brings it to the front. The heading, when given, is the window's first line (what the
+    // working is of), so that the caption can stay short. Nothing happens while pOwner has no
+    // window.
+    void Show(CWnd* pOwner, const char* lpszCaption, const char* lpszHeading = nullptr);
     // Replaces the text, lines separated by '\n'; an open window shows it at once.
     void SetText(const char* lpszText);
     const CString& GetText() const { return m_strText; }
@@ -42,6 +44,8 @@ private:
 
     void Create(QWidget* owner);
     void ShowText();
+    // Sizes the window to show every line and places it clear of the owner (see Fit).
+    void Fit();
     void CreatePlot(QWidget* window, QBoxLayout* layout, int buttonWidth, int buttonHeight);
     void ShowPlot();
     void SavePicture();

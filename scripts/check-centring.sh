@@ -38,12 +38,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'echo "check-centring: timed out" >&2; exit 1' TERM
 
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+# TALVANE_TEST_DISPLAYS keeps the screen within a range of display numbers.
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work" "${screen}x24" || exit 1
+pids+=("$XVFB_PID")
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" LANG=C.UTF-8
 openbox >"$work/openbox.log" 2>&1 &

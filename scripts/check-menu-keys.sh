@@ -66,14 +66,10 @@ wait_for() {
   "$@"
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 50 test -s "$work/display" || {
-  echo "FAIL: Xvfb did not start:"
-  cat "$work/xvfb.log"
-  exit 1
-}
-export DISPLAY=":$(cat "$work/display")"
+# TALVANE_TEST_DISPLAYS keeps the screen within a range of display numbers.
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work" || { echo "FAIL: no X screen"; exit 1; }
+pids+=("$XVFB_PID")
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" LANG=C.UTF-8
 openbox --sm-disable >"$work/openbox.log" 2>&1 &

@@ -26,6 +26,7 @@ targets=(
   "parse_magnitude 65536"
   "format 11"
   "exercise 2048"
+  "exact 2048"
   "cli_line 4096"
 )
 

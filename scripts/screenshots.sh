@@ -30,12 +30,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A screen of our own: Xvfb picks a free display number and reports it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+# A screen of our own (TALVANE_TEST_DISPLAYS keeps it within a range of display numbers).
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work" || exit 1
+pids+=("$XVFB_PID")
 unset WAYLAND_DISPLAY
 # Settings and a journal of its own: the pictures show what a new user sees (the working's
 # graph shown), and the exercises solved for them stay out of the user's journal.

@@ -51,7 +51,10 @@ run scripts/fuzz.sh --ci
 echo "== package"
 run env TALVANE_JOBS="$jobs" scripts/package.sh
 # The package just made: package.sh names it on its last line.
-run scripts/check-package.sh "$(ls -t build/release/talvane_*.deb 2>/dev/null | head -n 1)"
+# (In a dry run, or where package.sh made none, the name it would have, which check-package.sh
+# then reports missing.)
+deb=$(ls -t build/release/talvane_*.deb 2>/dev/null | head -n 1 || true)
+run scripts/check-package.sh "${deb:-build/release/talvane_$(sed -n 's/^project(Talvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)_amd64.deb}"
 
 echo "== recipe"
 # A sixth calculator added as the recipe in docs/maintaining.md says, in a scratch copy, built and tested.

@@ -436,7 +436,7 @@ TEST_F(JournalTest, OpenAnswersAWorksheetAndListsTheLinesThatAreNotExercises)
         ASSERT_EQ(rows.size(), 2);
         EXPECT_TRUE(rows[0].endsWith(", извлечение корня, M = 16, N = −4: K = 0.5"))
             << rows[0].toStdString();
-        EXPECT_TRUE(rows[1].endsWith("«power x 2», line 3: A: Please enter a number."))
+        EXPECT_TRUE(rows[1].endsWith("«power x 2», строка 3: A: Please enter a number."))
             << rows[1].toStdString();
         EXPECT_EQ(JournalList()->currentIndex().row(), 1);
         // The exercise is kept in the file; the refused line only in the list.

@@ -4,6 +4,7 @@
 
 #include "app/SolverDlg.h"
 #include "app/SolverApp.h"
+#include "platform/GuideWindow.h"
 #include "platform/Menu.h"
 #include "platform/NotifyLockout.h"
 #include "res/resource.h"
@@ -12,13 +13,21 @@
 #include "tests/support/GuiTest.h"
 
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cstdlib>
@@ -299,8 +308,20 @@ TEST_F(SolverAppTest, SystemMenuStandInOffersTheAboutItem)
         CMenu* menu = MainWindow()->GetSystemMenu(FALSE);
         ASSERT_NE(menu, nullptr);
         const std::vector<CMenu::Item>& items = menu->GetItems();
+        // The window manager's commands as a Russian desktop words them; the program's own
+        // item keeps its text.
+        const std::pair<UINT, const char*> standard[] = {
+            {SC_RESTORE, "&Восстановить"},
+            {SC_MOVE, "&Переместить"},
+            {SC_MINIMIZE, "С&вернуть"},
+            {SC_CLOSE, "&Закрыть\tAlt+F4"},
+        };
+        ASSERT_EQ(items.size(), std::size(standard) + 4);
+        for (std::size_t i = 0; i < std::size(standard); ++i) {
+            EXPECT_EQ(items[i].nID, standard[i].first);
+            EXPECT_EQ(items[i].text, standard[i].second);
+        }
         // The About item after its separator, then the journal's after its own.
-        ASSERT_GE(items.size(), 4u);
         EXPECT_EQ(items[items.size() - 4].nFlags, MF_SEPARATOR);
         EXPECT_EQ(items[items.size() - 3].nID, UINT{IDM_ABOUTBOX});
         EXPECT_EQ(items[items.size() - 3].text, "&About Talvane...");
@@ -466,39 +487,136 @@ TEST_F(SolverAppTest, F1ReachesTheHelpHandlerFromEveryWindow)
 #endif
 }
 
-// With no desktop viewer (the offscreen platform has none, and no xdg-open is on the path), F1
-// names the guide's installed path in a box over the window it was pressed in.
-TEST_F(SolverAppTest, F1WithNoViewerNamesTheGuidesInstalledPath)
+// F1 shows the guide in the program's own window whatever the desktop's viewer does: there is
+// none, it fails, or it works. The window stays one: F1 in a calculator brings it forward over
+// the calculator, it outlives the calculator, F1 in it opens nothing new and Esc closes it.
+// "Открыть в браузере" hands the guide to the desktop's viewer, and where that cannot take it,
+// the user learns where the file lies.
+TEST_F(SolverAppTest, F1ShowsTheGuideInTheProgramsOwnWindowWhateverTheViewer)
 {
-    const CHelpViewer previous = AfxSetHelpViewer({}); // the desktop's own
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", "/nonexistent");
-    const CWnd* owners[2] = {};
-    Start([&] {
-        owners[0] = MainWindow();
-        QTest::keyClick(MainWindow()->GetSafeWidget(), Qt::Key_F1);
-        InNextDialog(IDD_QUADRATIC, [&](CDialog& dlg) {
-            owners[1] = &dlg;
-            QTest::keyClick(edit(dlg, IDC_B), Qt::Key_F1);
-            EXPECT_TRUE(dlg.GetSafeWidget()->isVisible());
-        });
-        Choose(QStringLiteral("Квадратное"));
-    });
-    qputenv("PATH", path);
-    AfxSetHelpViewer(previous);
-
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString opened = bin.filePath("opened");
+    const auto opener = [&](const QString& folder, const QByteArray& script) {
+        QDir().mkpath(folder);
+        QFile file(folder + "/xdg-open");
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + script);
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return folder;
+    };
+    struct Case
+    {
+        const char* what;
+        QString path;      // PATH while the program runs
+        bool browserTakes; // the desktop's viewer takes the guide
+    };
+    const Case cases[] = {
+        {"no viewer", "/nonexistent", false},
+        {"a failing viewer", opener(bin.filePath("failing"), "exit 3\n"), false},
+        {"a working viewer",
+         opener(bin.filePath("working"), "printf %s \"$1\" > '" + opened.toUtf8() + "'\n"), true},
+    };
     const QString guide = QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                           QStringLiteral("/../share/app_tests/guide.html"));
     ASSERT_TRUE(QFile::exists(guide));
-    ASSERT_EQ(m_boxes.requests().size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i) {
-        const CMessageBoxRequest& box = m_boxes.requests()[i];
-        EXPECT_TRUE(QString::fromStdString(box.text.Str()).endsWith(u'\n' + guide))
-            << box.text.Str();
-        EXPECT_EQ(box.caption, TALVANE_APP_TESTS_NAME);
-        EXPECT_EQ(box.nType, UINT(MB_OK | MB_ICONEXCLAMATION));
-        EXPECT_EQ(box.pOwner, owners[i]);
+    const CHelpViewer previous = AfxSetHelpViewer({}); // the program's own
+    const QByteArray path = qgetenv("PATH");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qputenv("PATH", c.path.toUtf8());
+        QFile::remove(opened);
+        m_boxes.clear();
+        Start([&] {
+            QTest::keyClick(MainWindow()->GetSafeWidget(), Qt::Key_F1);
+            QPointer<QWidget> window = talvane::guideWindow();
+            ASSERT_NE(window, nullptr);
+            auto* browser = window->findChild<QTextBrowser*>();
+            ASSERT_NE(browser, nullptr);
+            EXPECT_EQ(window->windowTitle(), "Talvane — руководство пользователя");
+            EXPECT_TRUE(browser->toPlainText().contains("Ход решения"));
+            // The screenshots the guide holds as data are shown.
+            int pictures = 0;
+            for (QTextBlock block = browser->document()->begin(); block.isValid();
+                 block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextCharFormat format = it.fragment().charFormat();
+                    if (!format.isImageFormat())
+                        continue;
+                    const QVariant image = browser->document()->resource(
+                        QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+                    EXPECT_FALSE(image.value<QImage>().isNull()) << "a picture is missing";
+                    ++pictures;
+                }
+            }
+            EXPECT_GT(pictures, 0);
+            // The contents lead to their sections: a click on one brings its heading up.
+            QTextCursor link = browser->document()->find("Клавиатура");
+            ASSERT_FALSE(link.isNull());
+            ASSERT_TRUE(link.charFormat().isAnchor()) << "the first mention is the contents'";
+            link.setPosition(link.selectionStart() + 2);
+            window->show();
+            QTest::mouseClick(browser->viewport(), Qt::LeftButton, {},
+                              browser->cursorRect(link).center());
+            QTextCursor heading = link;
+            do
+                heading = browser->document()->find("Клавиатура", heading,
+                                                    QTextDocument::FindCaseSensitively);
+            while (!heading.isNull() && heading.blockFormat().headingLevel() != 2);
+            ASSERT_FALSE(heading.isNull());
+            EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+            EXPECT_LT(std::abs(browser->cursorRect(heading).top()),
+                      browser->viewport()->height() / 4);
+            // F1 in the guide itself opens nothing new.
+            QTest::keyClick(browser, Qt::Key_F1);
+            EXPECT_EQ(talvane::guideWindow(), window);
+
+            InNextDialog(IDD_QUADRATIC, [&](CDialog& dlg) {
+                QTest::keyClick(edit(dlg, IDC_B), Qt::Key_F1);
+                EXPECT_EQ(talvane::guideWindow(), window) << "one guide, brought forward";
+                // Over the calculator, where its modal loop lets the user reach it.
+                EXPECT_EQ(window->parentWidget(), dlg.GetSafeWidget());
+                EXPECT_EQ(edit(dlg, IDC_B)->text(), "0");
+            });
+            Choose(QStringLiteral("Квадратное"));
+            ASSERT_EQ(talvane::guideWindow(), window) << "it outlives the calculator";
+            EXPECT_EQ(window->parentWidget(), MainWindow()->GetSafeWidget());
+
+            QPushButton* inBrowser = nullptr;
+            for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                if (button->text() == "Открыть в браузере")
+                    inBrowser = button;
+            }
+            ASSERT_NE(inBrowser, nullptr);
+            click(inBrowser);
+            // The viewer runs apart; its answer is awaited, bounded.
+            QDeadlineTimer deadline(10000);
+            while (!deadline.hasExpired() && m_boxes.requests().empty() && !QFile::exists(opened))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (c.browserTakes) {
+                QFile file(opened);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(QUrl(QString::fromUtf8(file.readAll())).toLocalFile(), guide);
+                EXPECT_TRUE(m_boxes.requests().empty());
+            } else {
+                ASSERT_EQ(m_boxes.requests().size(), 1u);
+                const CMessageBoxRequest& box = m_boxes.requests()[0];
+                EXPECT_TRUE(QString::fromStdString(box.text.Str())
+                                .endsWith(u'\n' + QDir::toNativeSeparators(guide)))
+                    << box.text.Str();
+                EXPECT_EQ(box.caption, TALVANE_APP_TESTS_NAME);
+                EXPECT_EQ(box.nType, UINT(MB_OK | MB_ICONEXCLAMATION));
+            }
+            EXPECT_EQ(talvane::guideWindow(), window) << "the guide stays open";
+
+            QTest::keyClick(browser, Qt::Key_Escape);
+            EXPECT_EQ(talvane::guideWindow(), nullptr);
+            EXPECT_NE(MainWindow(), nullptr) << "Esc closed the guide only";
+        });
     }
+    qputenv("PATH", path);
+    AfxSetHelpViewer(previous);
 }
 
 // The program's file name without its extension: Talvane for the program, this test program's

@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
-# The AT-SPI check of the program: a private D-Bus session with the accessibility bus, a private
-# X screen, and tests/atspi/answer_spoken.py driving the program through them.
+# The AT-SPI checks of the program: a private D-Bus session with the accessibility bus, a private
+# X screen, and a script of this folder driving the program through them.
 #
-#   tests/atspi/run.sh PROGRAM [SCRIPT]    # SCRIPT: answer_spoken.py unless named
+#   tests/atspi/run.sh answer_spoken.py PROGRAM
+#   tests/atspi/run.sh graph_described.py PROGRAM
+#   tests/atspi/run.sh orca_speaks.py PROGRAM TALVANE-CLI     (with Orca on the same buses)
 #
 # scripts/install-deps.sh installs what it needs. Where something is missing it says what and
 # fails: a screen reader's view of the program is never passed unchecked.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1
+script=$1
+shift
 launcher=/usr/libexec/at-spi-bus-launcher
 # Debian's own interpreter, for which python3-pyatspi is built.
 python=/usr/bin/python3
 
 if [ "${TALVANE_ATSPI_SESSION:-}" != 1 ]; then
   missing=()
-  for tool in dbus-run-session dbus-send Xvfb xdotool "$launcher" "$python"; do
+  tools=(dbus-run-session dbus-send Xvfb xdotool "$launcher" "$python")
+  [ "$script" = orca_speaks.py ] && tools+=(orca)
+  for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || missing+=("$tool")
   done
   if [ ${#missing[@]} -eq 0 ] && ! "$python" -c 'import pyatspi' 2>/dev/null; then
@@ -24,11 +29,11 @@ if [ "${TALVANE_ATSPI_SESSION:-}" != 1 ]; then
   fi
   if [ ${#missing[@]} -gt 0 ]; then
     echo "FAILED: cannot check the program through AT-SPI: missing ${missing[*]}" \
-         "(Debian packages dbus, dbus-bin, xvfb, xdotool, at-spi2-core, python3-pyatspi;" \
+         "(Debian packages dbus, dbus-bin, xvfb, xdotool, at-spi2-core, python3-pyatspi, orca;" \
          "scripts/install-deps.sh installs them)" >&2
     exit 1
   fi
-  TALVANE_ATSPI_SESSION=1 exec dbus-run-session -- "$0" "$@"
+  TALVANE_ATSPI_SESSION=1 exec dbus-run-session -- "$0" "$script" "$@"
 fi
 
 # Inside the private session bus.
@@ -45,23 +50,10 @@ export XDG_RUNTIME_DIR=$work/runtime
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# A screen of our own: Xvfb picks a free display and reports it. Its socket folder is created as
-# X creates it where it is missing.
-if [ ! -d /tmp/.X11-unix ] && [ -w /tmp ]; then
-  mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix || true
-fi
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "FAILED: Xvfb did not start" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=:$(head -n1 "$work/display")
+# A screen of our own (TALVANE_TEST_DISPLAYS keeps it within a range of display numbers).
+. "$here/../../scripts/xvfb.sh"
+start_xvfb "$work" || { echo "FAILED: no X screen" >&2; exit 1; }
+pids+=("$XVFB_PID")
 
 # The accessibility bus; it publishes its address on the session bus and on the X screen.
 "$launcher" --launch-immediately 2>"$work/launcher.log" &
@@ -80,4 +72,4 @@ if ! registered; then
   exit 1
 fi
 
-timeout 90 "$python" "$here/${2:-answer_spoken.py}" "$program"
+timeout 150 "$python" "$here/$script" "$@"

@@ -1,7 +1,9 @@
 // A screen reader reads out what happens at the focus and ignores the result fields, which never
 // have it after "Ответ": the focused control's description carries the results in one line,
-// with the event that makes a screen reader speak it, until the focus moves on.
+// with the event that makes a screen reader speak it, until the focus moves on; and the
+// calculator announces the line at once, and again when the user comes back to it.
 
+#include "platform/Announcement.h"
 #include "res/resource.h"
 #include "tests/calculators/Calculators.h"
 #include "tests/support/AccessibleEvents.h"
@@ -109,6 +111,39 @@ TEST_P(AnswerSpokenTest, SpaceOnAnswerGivesTheFocusedButtonTheResultsUntilTheFoc
         for (std::size_t i = 0; CWnd* control = m_dlg->GetDlgItemAt(i); ++i)
             EXPECT_FALSE(accessibleDescription(control->GetSafeWidget()).contains(line))
                 << "control " << control->GetDlgCtrlID();
+    });
+    EXPECT_TRUE(m_boxes.texts().empty());
+}
+
+// Orca speaks a notification the moment it is shown: each answer is announced at once, the
+// same results again too, and once more the first time the user comes back to the calculator
+// from another window.
+TEST_P(AnswerSpokenTest, EveryAnswerIsAnnouncedAndOnceMoreOnTheReturn)
+{
+    const QString line = QString::fromStdString(GetParam().line);
+    runModal(*m_dlg, [&] {
+        QWidget* window = m_dlg->GetSafeWidget();
+        EnterOperands(m_c, *m_dlg, GetParam().operands);
+        TabTo(*m_dlg, button(*m_dlg, IDC_ANSWER));
+        const int before = talvane::announcementCount(window);
+        pressKey(*m_dlg, Qt::Key_Space);
+        EXPECT_EQ(talvane::lastAnnouncement(window), line);
+        EXPECT_EQ(talvane::announcementCount(window), before + 1);
+        pressKey(*m_dlg, Qt::Key_Space);
+        EXPECT_EQ(talvane::announcementCount(window), before + 2) << "every answer is heard";
+
+        QWidget elsewhere(window, Qt::Window);
+        elsewhere.show();
+        for (int round = 0; round < 2; ++round) {
+            for (QWidget* next : {&elsewhere, window}) {
+                activate(next);
+                // The toolkit tells the windows of their activation through its event queue.
+                QTest::qWait(1);
+            }
+        }
+        EXPECT_EQ(talvane::announcementCount(window), before + 3) << "once more, not twice";
+        EXPECT_EQ(talvane::lastAnnouncement(window), line);
+        click(button(*m_dlg, IDCANCEL));
     });
     EXPECT_TRUE(m_boxes.texts().empty());
 }

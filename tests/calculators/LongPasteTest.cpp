@@ -86,7 +86,7 @@ TEST_F(LongPasteTest, TheDialogAndTheCommandLineAgreeOnTheWholeText)
                 // computes nothing with a refused operand.
                 EXPECT_EQ(m_boxes.texts(), std::vector<std::string>(3, c.message));
                 EXPECT_EQ(K()->text(), "3");
-                EXPECT_EQ(cli.out, std::string("line 1: A: ") + c.message + "\n");
+                EXPECT_EQ(cli.out, std::string("строка 1: A: ") + c.message + "\n");
                 EXPECT_EQ(cli.status, 1);
             }
         });

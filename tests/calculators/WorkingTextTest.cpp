@@ -64,7 +64,11 @@ TEST(WorkingText, ANotANumberDeterminantIsNamedSo)
     EXPECT_EQ(lines[1], "1.#INF·x + 0·y + 0·z = 0");
     EXPECT_EQ(
         std::vector<std::string>(lines.end() - 3, lines.end()),
-        (std::vector<std::string>{"D = −1.#IND", "Определитель равен нулю!",
+        // The numbers put in show where it comes from: the infinity times a zero minor.
+        (std::vector<std::string>{"D = a11·(a22·a33 − a23·a32) − a12·(a21·a33 − a23·a31) + "
+                                  "a13·(a21·a32 − a22·a31) = 1.#INF·(0·0 − 0·0) − 0·(0·0 − 0·0) + "
+                                  "0·(0·0 − 0·0) = −1.#IND",
+                                  "Определитель равен нулю!",
                                   "Правило Крамера неприменимо: определитель D — не число."}));
 }
 

@@ -22,7 +22,7 @@ TEST(CliEndlessInput, ALineWithoutEndTakesNoMoreMemoryThanTheBound)
     const CliScriptRun script =
         RunCliScript("head -c 134217728 /dev/zero | \"" TALVANE_PEAK_MEMORY_PATH "\" \"" +
                      peakFile + "\" \"$TALVANE_CLI\" --batch");
-    EXPECT_EQ(script.run.out, "line 1: line too long\n");
+    EXPECT_EQ(script.run.out, "строка 1: слишком длинная строка\n");
     EXPECT_EQ(script.run.err, "");
     EXPECT_EQ(script.run.status, kRefused);
     std::ifstream peak(peakFile);

@@ -88,14 +88,14 @@ std::vector<const Exercise*> ListedExercises()
     return listed;
 }
 
-// How the message of an unknown exercise ends: " (expected a, b or c)".
+// How the message of an unknown exercise ends: " (ожидается a, b или c)".
 std::string ExpectedExercises()
 {
     const std::vector<const Exercise*> listed = ListedExercises();
-    std::string text = " (expected ";
+    std::string text = " (ожидается ";
     for (std::size_t i = 0; i < listed.size(); ++i) {
         if (i > 0) {
-            text += i + 1 == listed.size() ? " or " : ", ";
+            text += i + 1 == listed.size() ? " или " : ", ";
         }
         text += listed[i]->name;
     }
@@ -617,12 +617,12 @@ TEST(CliOperands, WrongCountsAndUnknownExercisesAreUsageErrors)
 {
     // clang-format off
     ExpectRuns({
-        {{"quadratic", "1", "2"},      "", "talvane-cli: quadratic takes 3 operands (A B C), not 2\n", kUsageError},
-        {{"power"},                    "", "talvane-cli: power takes 2 operands (A n), not 0\n", kUsageError},
-        {{"root", "1", "2", "3"},      "", "talvane-cli: root takes 2 operands (M N), not 3\n", kUsageError},
-        {{"system3", "1"},             "", "talvane-cli: system3 takes 12 operands (a11 a12 a13 k1 a21 a22 a23 k2 a31 a32 a33 k3), not 1\n", kUsageError},
-        {{"cube", "3"},                "", "talvane-cli: unknown exercise \"cube\"" + ExpectedExercises() + "\n", kUsageError},
-        {{"Quadratic", "1", "2", "3"}, "", "talvane-cli: unknown exercise \"Quadratic\"" + ExpectedExercises() + "\n", kUsageError},
+        {{"quadratic", "1", "2"},      "", "talvane-cli: quadratic: нужно 3 операнда (A B C), а не 2\n", kUsageError},
+        {{"power"},                    "", "talvane-cli: power: нужно 2 операнда (A n), а не 0\n", kUsageError},
+        {{"root", "1", "2", "3"},      "", "talvane-cli: root: нужно 2 операнда (M N), а не 3\n", kUsageError},
+        {{"system3", "1"},             "", "talvane-cli: system3: нужно 12 операндов (a11 a12 a13 k1 a21 a22 a23 k2 a31 a32 a33 k3), а не 1\n", kUsageError},
+        {{"cube", "3"},                "", "talvane-cli: неизвестное упражнение \"cube\"" + ExpectedExercises() + "\n", kUsageError},
+        {{"Quadratic", "1", "2", "3"}, "", "talvane-cli: неизвестное упражнение \"Quadratic\"" + ExpectedExercises() + "\n", kUsageError},
     });
     // clang-format on
     // Every exercise names its operands in the order they are typed, whatever the count given;
@@ -643,16 +643,17 @@ TEST(CliOperands, WrongCountsAndUnknownExercisesAreUsageErrors)
             std::vector<std::string> words = {std::string(exercise->name)};
             words.resize(count + 1, "1");
             ExpectRuns({{words, "",
-                         "talvane-cli: " + std::string(exercise->name) + " takes " +
-                             std::to_string(exercise->operands.size()) + " operands (" + operands +
-                             "), not " + std::to_string(count) + "\n",
+                         "talvane-cli: " + std::string(exercise->name) + ": нужно " +
+                             std::to_string(exercise->operands.size()) + " " +
+                             (exercise->operands.size() <= 4 ? "операнда" : "операндов") + " (" +
+                             operands + "), а не " + std::to_string(count) + "\n",
                          kUsageError}});
         }
     }
     std::vector<std::string> many = {std::string(longest->name)};
     many.resize(longest->operands.size() + 50, "1");
     const CliRun run = RunCli(many);
-    EXPECT_NE(run.err.find("not " + std::to_string(many.size() - 1) + "\n"), std::string::npos)
+    EXPECT_NE(run.err.find("а не " + std::to_string(many.size() - 1) + "\n"), std::string::npos)
         << run.err;
     EXPECT_EQ(run.status, kUsageError);
 }
@@ -665,11 +666,11 @@ TEST(CliJson, ARefusedExerciseIsAnObjectToo)
     ExpectRuns({
         {{"--json", "power", "x", "2"},      "{\"line\": 1, \"error\": \"A: Please enter a number.\"}\n", "", kRefused},
         {{"--json", "root", "-8", "3"},      "{\"line\": 1, \"error\": \"M: Please enter a number between 0 and 999999.\"}\n", "", kRefused},
-        {{"--json", "power", "2"},           "{\"line\": 1, \"error\": \"power takes 2 operands (A n), not 1\"}\n", "", kUsageError},
-        {{"--json", "cube\x1b", "1"},        "{\"line\": 1, \"error\": \"unknown exercise \\\"cube\\u001b\\\"" + ExpectedExercises() + "\"}\n", "", kUsageError},
+        {{"--json", "power", "2"},           "{\"line\": 1, \"error\": \"power: нужно 2 операнда (A n), а не 1\"}\n", "", kUsageError},
+        {{"--json", "cube\x1b", "1"},        "{\"line\": 1, \"error\": \"неизвестное упражнение \\\"cube\\u001b\\\"" + ExpectedExercises() + "\"}\n", "", kUsageError},
         {{"--json", "--explain", "root", "8", "x"}, "{\"line\": 1, \"error\": \"N: Please enter a number.\"}\n", "", kRefused},
         // What is not an exercise at all stays a message on standard error.
-        {{"--json"},                         "", "talvane-cli: no exercise (see talvane-cli --help)\n", kUsageError},
+        {{"--json"},                         "", "talvane-cli: не задано упражнение (см. talvane-cli --help)\n", kUsageError},
     });
     // clang-format on
 }
@@ -678,11 +679,11 @@ TEST(CliUsage, OptionsHelpAndVersion)
 {
     // clang-format off
     ExpectRuns({
-        {{},                              "", "talvane-cli: no exercise (see talvane-cli --help)\n", kUsageError},
-        {{"--json"},                      "", "talvane-cli: no exercise (see talvane-cli --help)\n", kUsageError},
-        {{"--bogus", "power", "2", "2"},  "", "talvane-cli: unknown option --bogus (see talvane-cli --help)\n", kUsageError},
-        {{"-3"},                          "", "talvane-cli: unknown option -3 (see talvane-cli --help)\n", kUsageError},
-        {{"--batch", "a", "b"},           "", "talvane-cli: --batch takes one file, not 2 (see talvane-cli --help)\n", kUsageError},
+        {{},                              "", "talvane-cli: не задано упражнение (см. talvane-cli --help)\n", kUsageError},
+        {{"--json"},                      "", "talvane-cli: не задано упражнение (см. talvane-cli --help)\n", kUsageError},
+        {{"--bogus", "power", "2", "2"},  "", "talvane-cli: неизвестный параметр --bogus (см. talvane-cli --help)\n", kUsageError},
+        {{"-3"},                          "", "talvane-cli: неизвестный параметр -3 (см. talvane-cli --help)\n", kUsageError},
+        {{"--batch", "a", "b"},           "", "talvane-cli: --batch принимает один файл, а не 2 (см. talvane-cli --help)\n", kUsageError},
         {{"--batch", "/nonexistent/exercises"}, "", "talvane-cli: cannot read /nonexistent/exercises: No such file or directory\n", kUsageError},
         {{"--version"},                   "talvane-cli 3.0.0.1\n", "", kSolved},
         // After the exercise every word is an operand, options included.
@@ -810,7 +811,7 @@ TEST(CliJson, EveryControlByteIsEscaped)
             const std::vector<JsonValue> lines = ReadJsonLines(run.out);
             ASSERT_EQ(lines.size(), 1u) << run.out;
             EXPECT_EQ(lines[0].Find("error")->text,
-                      "unknown exercise \"" + word + "\"" + ExpectedExercises());
+                      "неизвестное упражнение \"" + word + "\"" + ExpectedExercises());
             EXPECT_TRUE(std::any_of(escapes.begin(), escapes.end(), [&](const std::string& e) {
                 return run.out.find("cube" + e + "x") != std::string::npos;
             })) << run.out;
@@ -867,7 +868,7 @@ TEST(CliJson, C1AndBidirectionalControlsAreEscaped)
             const std::vector<JsonValue> lines = ReadJsonLines(run.out);
             ASSERT_EQ(lines.size(), 1u) << run.out;
             EXPECT_EQ(lines[0].Find("error")->text,
-                      "unknown exercise \"" + word + "\"" + ExpectedExercises());
+                      "неизвестное упражнение \"" + word + "\"" + ExpectedExercises());
             const std::string shown = std::string("cube") + (written ? written : utf8) + "x";
             EXPECT_NE(run.out.find(shown), std::string::npos) << run.out;
         }
@@ -891,13 +892,13 @@ constexpr std::string_view kMixedBatch = "# exercises for today\n"
 TEST(CliBatch, MixedLinesFromStandardInputAndFromAFile)
 {
     const std::string expected = "X1 = 2\tX2 = 1\n"
-                                 "line 6: A: Please enter a number.\n"
+                                 "строка 6: A: Please enter a number.\n"
                                  "K = 0.5\n"
-                                 "line 8: unknown exercise \"cube\"" +
+                                 "строка 8: неизвестное упражнение \"cube\"" +
                                  ExpectedExercises() +
                                  "\n"
                                  "Det = Определитель равен нулю!\tX = \tY = \tZ = \n"
-                                 "line 10: quadratic takes 3 operands (A B C), not 2\n"
+                                 "строка 10: quadratic: нужно 3 операнда (A B C), а не 2\n"
                                  "K = 1024\n";
     const std::string file = WriteTempFile("mixed.txt", kMixedBatch);
     for (const std::vector<std::string>& args :
@@ -942,7 +943,8 @@ TEST(CliBatch, MixedLinesAsJson)
     }
     EXPECT_EQ(lines[1].Keys(), (std::vector<std::string>{"line", "error"}));
     EXPECT_EQ(lines[1].Find("error")->text, "A: Please enter a number.");
-    EXPECT_EQ(lines[3].Find("error")->text, "unknown exercise \"cube\"" + ExpectedExercises());
+    EXPECT_EQ(lines[3].Find("error")->text,
+              "неизвестное упражнение \"cube\"" + ExpectedExercises());
     EXPECT_EQ(lines[4].Find("results")->Find("Det")->text, "Определитель равен нулю!");
     EXPECT_TRUE(lines[4].Find("values")->members.empty());
 }
@@ -963,11 +965,11 @@ TEST(CliBatch, WordsThatAreNotTextStayValidJson)
                                                      "b 1\ncube\xff 1\n");
     const std::vector<JsonValue> lines = ReadJsonLines(run.out);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].Find("error")->text, "unknown exercise \"a\"\\\x01"
+    EXPECT_EQ(lines[0].Find("error")->text, "неизвестное упражнение \"a\"\\\x01"
                                             "b\"" +
                                                 ExpectedExercises());
     EXPECT_EQ(lines[1].Find("error")->text,
-              "unknown exercise \"cube\uFFFD\"" + ExpectedExercises());
+              "неизвестное упражнение \"cube\uFFFD\"" + ExpectedExercises());
     EXPECT_NE(run.out.find(R"(a\"\\\u0001b)"), std::string::npos) << run.out;
 }
 
@@ -1197,20 +1199,23 @@ TEST(CliHostileInput, LinesBeyondTheBoundAreRefusedAndSkipped)
         {"the longest line", longest + "\npower 2 4\n", "K = 8\nK = 16\n", kSolved},
         {"the longest line with CRLF", longest + "\r\npower 2 4\r\n", "K = 8\nK = 16\n", kSolved},
         {"the longest line, last", "power 2 4\n" + longest, "K = 16\nK = 8\n", kSolved},
-        {"one byte more", tooLong + "\npower 2 4\n", "line 1: line too long\nK = 16\n", kRefused},
-        {"one byte more with CRLF", tooLong + "\r\npower 2 4\n", "line 1: line too long\nK = 16\n",
+        {"one byte more", tooLong + "\npower 2 4\n", "строка 1: слишком длинная строка\nK = 16\n",
          kRefused},
-        {"one byte more, last", "power 2 4\n" + tooLong, "K = 16\nline 2: line too long\n",
-         kRefused},
+        {"one byte more with CRLF", tooLong + "\r\npower 2 4\n",
+         "строка 1: слишком длинная строка\nK = 16\n", kRefused},
+        {"one byte more, last", "power 2 4\n" + tooLong,
+         "K = 16\nстрока 2: слишком длинная строка\n", kRefused},
         {"many times the bound",
          "power 2 4\n" + PowerLine(5 * kMaxLineLength + 7) + "\npower 2 5\n" +
              std::string(3 * kMaxLineLength, '#') + "\npower 2 6",
-         "K = 16\nline 2: line too long\nK = 32\nline 4: line too long\nK = 64\n", kRefused},
+         "K = 16\nстрока 2: слишком длинная строка\nK = 32\nстрока 4: слишком длинная строка\nK = "
+         "64\n",
+         kRefused},
         {"bytes of zero", std::string(2 * kMaxLineLength, '\0') + "\npower 2 4\n",
-         "line 1: line too long\nK = 16\n", kRefused},
+         "строка 1: слишком длинная строка\nK = 16\n", kRefused},
     });
     const CliRun json = RunCli({"--batch", "--json"}, tooLong + "\n");
-    EXPECT_EQ(json.out, "{\"line\": 1, \"error\": \"line too long\"}\n");
+    EXPECT_EQ(json.out, "{\"line\": 1, \"error\": \"слишком длинная строка\"}\n");
     EXPECT_EQ(json.status, kRefused);
 }
 
@@ -1225,9 +1230,9 @@ TEST(CliHostileInput, AByteOrderMarkAtTheStartIsSkipped)
         {"before a comment", bom + "# exercises\r\npower 2 3", "K = 8\n", kSolved},
         {"alone", bom, "", kSolved},
         {"on line 2", "power 2 3\n" + bom + "power 2 3\n",
-         "K = 8\nline 2: unknown exercise \"" + bom + "power\"" + unknown, kRefused},
+         "K = 8\nстрока 2: неизвестное упражнение \"" + bom + "power\"" + unknown, kRefused},
         {"half of one", "\xEF\xBBpower 2 3\n",
-         "line 1: unknown exercise \"\\xef\\xbbpower\"" + unknown, kRefused},
+         "строка 1: неизвестное упражнение \"\\xef\\xbbpower\"" + unknown, kRefused},
     });
     const std::string file = WriteTempFile("bom.txt", bom + "power 2 3\n");
     const CliRun run = RunCli({"--batch", file});
@@ -1283,19 +1288,19 @@ TEST(CliHostileInput, PlainMessagesEscapeControlBytesAndCutLongWords)
     for (const auto& [word, shown, argument] : words) {
         SCOPED_TRACE(shown);
         const CliRun batch = RunCli({"--batch"}, word + " 1\n");
-        EXPECT_EQ(batch.out, "line 1: unknown exercise \"" + shown + "\"" + unknown);
+        EXPECT_EQ(batch.out, "строка 1: неизвестное упражнение \"" + shown + "\"" + unknown);
         EXPECT_EQ(batch.status, kRefused);
 #ifdef _WIN32
         if (!argument)
             continue;
 #endif
         const CliRun one = RunCli({word, "1"});
-        EXPECT_EQ(one.err, "talvane-cli: unknown exercise \"" + shown + "\"" + unknown);
+        EXPECT_EQ(one.err, "talvane-cli: неизвестное упражнение \"" + shown + "\"" + unknown);
         EXPECT_EQ(one.status, kUsageError);
     }
     const CliRun option = RunCli({"--\x1b[2J" + forty});
-    EXPECT_EQ(option.err, "talvane-cli: unknown option --\\x1b[2J" + std::string(34, 'x') +
-                              "… (see talvane-cli --help)\n");
+    EXPECT_EQ(option.err, "talvane-cli: неизвестный параметр --\\x1b[2J" + std::string(34, 'x') +
+                              "… (см. talvane-cli --help)\n");
     const CliRun file = RunCli({"--batch", "/nonexistent/\x1b[2J"});
 #ifdef _WIN32
     // The reason is the system's own, and Windows refuses such a name as an invalid argument.
@@ -1310,7 +1315,7 @@ TEST(CliHostileInput, PlainMessagesEscapeControlBytesAndCutLongWords)
     EXPECT_NE(json.out.find("\\u001b"), std::string::npos) << json.out;
     const std::vector<JsonValue> lines = ReadJsonLines(json.out);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].Find("error")->text, "unknown exercise \"\x1b" + std::string(39, 'x') +
+    EXPECT_EQ(lines[0].Find("error")->text, "неизвестное упражнение \"\x1b" + std::string(39, 'x') +
                                                 "…\"" + unknown.substr(0, unknown.size() - 1));
 }
 
@@ -1322,7 +1327,7 @@ TEST(CliHostileInput, PlainMessagesEscapeControlBytesAndCutLongWords)
 TEST(CliStreams, BytesAndArgumentsPassUnchanged)
 {
     const CliRun batch = RunCli({"--batch"}, "power 2 3\n\x1a\npower 3 2\n");
-    EXPECT_TRUE(batch.out.starts_with("K = 8\nline 2: ")) << batch.out;
+    EXPECT_TRUE(batch.out.starts_with("K = 8\nстрока 2: ")) << batch.out;
     EXPECT_TRUE(batch.out.ends_with("\nK = 9\n")) << batch.out;
     EXPECT_EQ(batch.status, kRefused);
 

@@ -344,12 +344,13 @@ TEST(JournalFormatTest, AnOpenedBatchAnswersEachLineAndListsTheRefusedWithTheirE
     EXPECT_NE((run.out + run.err).find(entries[1].error), std::string::npos) << run.out;
     EXPECT_NE((run.out + run.err).find(entries[2].error), std::string::npos) << run.out;
     EXPECT_EQ(entries[1].exercise, nullptr);
-    EXPECT_EQ(entries[1].error, "line 4: A: Please enter a number.");
+    EXPECT_EQ(entries[1].error, "строка 4: A: Please enter a number.");
     EXPECT_EQ(entries[1].line, "power x 2");
-    EXPECT_TRUE(entries[2].error.starts_with("line 6: unknown exercise")) << entries[2].error;
+    EXPECT_TRUE(entries[2].error.starts_with("строка 6: неизвестное упражнение"))
+        << entries[2].error;
     EXPECT_EQ(entries[3].results, (std::vector<std::pair<std::string, std::string>>{{"K", "0.5"}}));
     EXPECT_EQ(entries[3].time, kTime);
-    EXPECT_EQ(entries[4].error, "line 8: line too long");
+    EXPECT_EQ(entries[4].error, "строка 8: слишком длинная строка");
 
     // A batch of any length keeps only the newest.
     BatchReader many(kTime, 10);

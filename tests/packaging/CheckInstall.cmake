@@ -22,7 +22,7 @@ if(missing OR extra)
   message(FATAL_ERROR "installed tree differs\n  missing:\n    ${missing}\n  not expected:\n    ${extra}")
 endif()
 
-foreach(link bin/talvane share/man/man1/talvane.1)
+foreach(link bin/talvane share/man/man1/talvane.1 share/man/ru/man1/talvane.1)
   if(NOT IS_SYMLINK ${PREFIX}/${link})
     message(FATAL_ERROR "${link} is not a symbolic link")
   endif()

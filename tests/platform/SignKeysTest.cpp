@@ -1,9 +1,11 @@
 // A sign pair from the keyboard: Ctrl+Minus, Ctrl+Plus and Ctrl+= in its field, and the arrows
 // and Space on a sign button that has the focus. Each key must be a click, as the mouse gives
 // it: one BN_CLICKED of the button it reaches, through the message map, with that button
-// already checked when its handler reads the form.
+// already checked when its handler reads the form. A screen reader hears the new sign: the
+// field's name carries it and the dialog announces the name with it.
 
 #include "forms/Bindings.h"
+#include "platform/Announcement.h"
 #include "platform/Dialog.h"
 #include "tests/platform/Fixtures.h"
 #include "tests/support/GuiTest.h"
@@ -41,6 +43,7 @@ protected:
     {
         DDX_Text(pDX, kFirstField, m_strField);
         DDX_Radio(pDX, kPlus, m_nSign);
+        DDX_MagnitudeName(pDX, kFirstField, "Число", 999999, true);
         DDX_SignKeys(pDX, kFirstField, kPlus);
     }
 
@@ -126,6 +129,9 @@ TEST_F(SignKeysTest, EveryKeyIsOneClickOfTheButtonItReaches)
             c.before(dlg);
             dlg.m_clicks.clear();
             const QString text = edit(dlg, kFirstField)->text();
+            QWidget* window = edit(dlg, kFirstField)->window();
+            const QString heard = talvane::lastAnnouncement(window);
+            const bool wasMinus = button(dlg, kMinus)->isChecked();
             pressKey(dlg, c.key, c.modifiers);
             EXPECT_EQ(dlg.m_clicks, c.clicks);
             EXPECT_EQ(focusWidget(dlg), dlg.GetDlgItem(c.focus)->GetSafeWidget());
@@ -136,6 +142,16 @@ TEST_F(SignKeysTest, EveryKeyIsOneClickOfTheButtonItReaches)
                 EXPECT_EQ(button(dlg, kPlus)->isChecked(), sign == 0);
                 EXPECT_EQ(button(dlg, kMinus)->isChecked(), sign == 1);
             }
+            // The field's name tells the sign; a change of sign is said at once, no change
+            // says nothing new.
+            const bool isMinus = button(dlg, kMinus)->isChecked();
+            EXPECT_EQ(edit(dlg, kFirstField)->accessibleName(),
+                      isMinus ? QString("Число, минус") : QString("Число"));
+            if (isMinus != wasMinus)
+                EXPECT_EQ(talvane::lastAnnouncement(window),
+                          isMinus ? QString("Число, минус") : QString("Число, плюс"));
+            else
+                EXPECT_EQ(talvane::lastAnnouncement(window), heard);
             if (c.clicks.empty() && c.key == Qt::Key_Minus && c.modifiers == Qt::NoModifier)
                 EXPECT_EQ(edit(dlg, kFirstField)->text(), text + "-");
             else

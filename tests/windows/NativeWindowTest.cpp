@@ -93,17 +93,21 @@ TEST_P(NativeFrameTest, EveryWindowHasADialogsFixedFrame)
 INSTANTIATE_TEST_SUITE_P(Windows, NativeFrameTest, ::testing::ValuesIn(FrameCases()),
                          [](const auto& info) { return info.param.name; });
 
-// The program's item after the system's own, behind a separator.
-void ExpectLastItems(const std::vector<native::MenuItem>& items, unsigned id, const char* text)
+// The program's item once, after the system's own and behind a separator (further items of the
+// program, such as the journal's, may follow it behind separators of their own).
+void ExpectProgramItem(const std::vector<native::MenuItem>& items, unsigned id, const char* text)
 {
     ASSERT_GE(items.size(), 3u);
-    EXPECT_TRUE(items[items.size() - 2].separator);
-    EXPECT_EQ(items.back().id, id);
-    EXPECT_EQ(items.back().text, text);
     std::size_t programItems = 0;
-    for (const native::MenuItem& item : items)
-        programItems += item.id == id ? 1 : 0;
-    EXPECT_EQ(programItems, 1u);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].id != id)
+            continue;
+        ++programItems;
+        EXPECT_EQ(items[i].text, text);
+        ASSERT_GE(i, 2u) << text << " stands before the system's own items";
+        EXPECT_TRUE(items[i - 1].separator) << text << " has no separator before it";
+    }
+    EXPECT_EQ(programItems, 1u) << text;
 }
 
 TEST_F(NativeWindowTest, TheMainWindowsSystemMenuOpensTheAboutBox)
@@ -111,7 +115,7 @@ TEST_F(NativeWindowTest, TheMainWindowsSystemMenuOpensTheAboutBox)
     CSolverDlg dlg;
     UINT opened = 0;
     runModal(dlg, [&] {
-        ExpectLastItems(native::SystemMenuOf(HandleOf(dlg)), IDM_ABOUTBOX, "&About Talvane...");
+        ExpectProgramItem(native::SystemMenuOf(HandleOf(dlg)), IDM_ABOUTBOX, "&About Talvane...");
         whenModal([&] {
             if (CDialog* about = CDialog::GetActiveModal(); about && about != &dlg) {
                 opened = about->GetTemplateID();
@@ -128,7 +132,8 @@ TEST_F(NativeWindowTest, ACalculatorsSystemMenuOpensItsWorking)
 {
     const std::unique_ptr<CDialog> dlg = calculators().front().make();
     runModal(*dlg, [&] {
-        ExpectLastItems(native::SystemMenuOf(HandleOf(*dlg)), IDM_WORKING, "Ход решения…\tCtrl+R");
+        ExpectProgramItem(native::SystemMenuOf(HandleOf(*dlg)), IDM_WORKING,
+                          "Ход решения…\tCtrl+R");
         const auto working = [&]() -> QWidget* {
             for (QWidget* child : dlg->GetSafeWidget()->findChildren<QWidget*>()) {
                 if (child->isWindow() && child->isVisible() && child->findChild<QPlainTextEdit*>())

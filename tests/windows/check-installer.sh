@@ -45,21 +45,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number and writes it once it accepts clients.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 1 600); do
-  if grep -q '^[0-9]' "$work/display" 2>/dev/null; then
-    break
-  fi
-  if ! kill -0 "$xvfb" 2>/dev/null; then
-    echo "FAIL: Xvfb did not start:"
-    cat "$work/xvfb.log"
-    exit 1
-  fi
-  sleep 0.1
-done
-export DISPLAY=:$(head -n 1 "$work/display")
+# A screen of our own (TALVANE_TEST_DISPLAYS keeps it within a range of display numbers).
+. "$here/../../scripts/xvfb.sh"
+start_xvfb "$work" || { echo "FAIL: no X screen"; exit 1; }
+xvfb=$XVFB_PID
 echo "X display $DISPLAY"
 
 "$here/../../cmake/wine-prefix.sh" "$WINEPREFIX" x11

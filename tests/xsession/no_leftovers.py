@@ -82,13 +82,32 @@ def main():
     started = []
     try:
         display_file = os.path.join(work, "display")
-        with open(display_file, "w") as display_out, open(os.path.join(work, "xvfb.log"), "w") as log:
-            xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(display_out.fileno()), "-screen", "0", "1024x768x24",
-                 "-nolisten", "tcp"], pass_fds=[display_out.fileno()], stderr=log)
-        started.append(xvfb)
-        if not wait_for(lambda: os.path.getsize(display_file) > 0, 10):
+        # The first free display, or the first free one of TALVANE_TEST_DISPLAYS=FIRST-LAST.
+        wanted = os.environ.get("TALVANE_TEST_DISPLAYS", "")
+        if wanted:
+            first, _, last = wanted.partition("-")
+            if not (first.isdigit() and last.isdigit() and int(first) <= int(last)):
+                fail("TALVANE_TEST_DISPLAYS must be FIRST-LAST (e.g. 200-299), not " + wanted)
+            candidates = [[":%d" % n] for n in range(int(first), int(last) + 1)
+                          if not os.path.exists("/tmp/.X%d-lock" % n)
+                          and not os.path.exists("/tmp/.X11-unix/X%d" % n)]
+        else:
+            candidates = [[]]
+        for candidate in candidates:
+            with open(display_file, "w") as display_out, \
+                    open(os.path.join(work, "xvfb.log"), "a") as log:
+                xvfb = subprocess.Popen(
+                    ["Xvfb"] + candidate + ["-displayfd", str(display_out.fileno()), "-screen",
+                                            "0", "1024x768x24", "-nolisten", "tcp"],
+                    pass_fds=[display_out.fileno()], stderr=log)
+            if wait_for(lambda: os.path.getsize(display_file) > 0 or xvfb.poll() is not None, 10) \
+                    and os.path.getsize(display_file) > 0:
+                break
+            xvfb.kill()
+            xvfb.wait()
+        else:
             fail("Xvfb did not start")
+        started.append(xvfb)
         with open(display_file) as display_in:
             display = ":" + display_in.read().strip()
 

@@ -18,6 +18,10 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include "platform/SessionMutex.h"
+
+#include <QCryptographicHash>
 #endif
 
 namespace {
@@ -102,6 +106,43 @@ private:
     int m_fd = -1;
     int m_nError = 0;
 };
+#else
+// Windows replaces a file by renaming another over it only while nobody has it open, so neither
+// an append nor a rewrite may keep the file open to hold a lock on it, as flock does. Both hold
+// instead a mutex that every Talvane of the session names after the file's path, and open the
+// file only inside it. A Talvane that ends while it holds the mutex releases it (abandoned):
+// what it wrote is whole lines or a last line cut short, which the next append ends first.
+// Windows paths name the same file whatever the case of their letters.
+std::unique_ptr<CSessionMutex> JournalMutex(const QString& path)
+{
+    const QByteArray key =
+        QCryptographicHash::hash(
+            QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toCaseFolded().toUtf8(),
+            QCryptographicHash::Sha256)
+            .toHex();
+    return std::make_unique<CSessionMutex>("talvane-journal-" + key.toStdString());
+}
+
+// The mutex held from construction to destruction, when it could be had.
+class CHeldJournal
+{
+public:
+    explicit CHeldJournal(CSessionMutex& mutex) : m_mutex(mutex), m_bHeld(mutex.Lock(kLockWaitMs))
+    {}
+    ~CHeldJournal()
+    {
+        if (m_bHeld)
+            m_mutex.Unlock();
+    }
+    CHeldJournal(const CHeldJournal&) = delete;
+    CHeldJournal& operator=(const CHeldJournal&) = delete;
+
+    bool Held() const { return m_bHeld; }
+
+private:
+    CSessionMutex& m_mutex;
+    bool m_bHeld;
+};
 #endif
 
 bool MakeFolder(const QString& path, CString& rError)
@@ -116,10 +157,32 @@ bool MakeFolder(const QString& path, CString& rError)
 
 } // namespace
 
-CJournalFile::CJournalFile(const char* lpszPath) : m_strPath(lpszPath ? lpszPath : "") {}
+CJournalFile::CJournalFile(const char* lpszPath) : m_strPath(lpszPath ? lpszPath : "")
+{
+#ifdef _WIN32
+    m_pLock = JournalMutex(ToQt(m_strPath));
+#endif
+}
+
+namespace {
+
+QString& DefaultFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void CJournalFile::SetDefaultFolder(const char* lpszFolder)
+{
+    DefaultFolder() = QString::fromUtf8(lpszFolder ? lpszFolder : "");
+}
 
 CString CJournalFile::GetDefaultPath()
 {
+    if (!DefaultFolder().isEmpty())
+        return FromQt(QDir(DefaultFolder()).filePath(QStringLiteral("journal.txt")));
     // The data folder named as the program is named for every user, whichever of its names
     // (Talvane, talvane) started it.
     const QString app = QCoreApplication::applicationName();
@@ -199,11 +262,19 @@ bool CJournalFile::Append(std::string_view bytes, CString& rError)
     rError = "файл журнала всё время заменяется";
     return false;
 #else
-    if (!MakeFolder(path, rError))
+    // Held while the file is open: a rewrite waits for this line and this line for a rewrite.
+    const CHeldJournal held(*m_pLock);
+    if (!held.Held()) {
+        rError = "файл журнала занят другой программой";
         return false;
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
-        rError = FromQt(file.errorString());
+    constexpr QIODevice::OpenMode mode =
+        QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered;
+    // The folder is made when the file cannot be opened, not at every answer.
+    if (!file.open(mode) && (!MakeFolder(path, rError) || !file.open(mode))) {
+        if (rError.IsEmpty())
+            rError = FromQt(file.errorString());
         return false;
     }
     // After a last line cut short, a line end first, as above.
@@ -298,6 +369,13 @@ bool CJournalFile::Rewrite(std::size_t nMaxLine, const CLineSink& sink,
     const CHeldFile held(native, O_RDONLY | O_CREAT, LOCK_EX);
     if (held.Fd() < 0) {
         rError = ErrnoText(held.Error());
+        return false;
+    }
+#else
+    // Appends wait while this is held, and none has the file open when it is replaced.
+    const CHeldJournal held(*m_pLock);
+    if (!held.Held()) {
+        rError = "файл журнала занят другой программой";
         return false;
     }
 #endif

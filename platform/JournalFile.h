@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,11 @@
 // are appended in one write each, at the end whatever another process wrote meanwhile
 // (O_APPEND); a rewrite replaces the whole file atomically (a temporary file renamed over it)
 // while a lock file keeps other rewrites out and a lock on the file itself holds appends back,
-// so that no line is written into a file that is being replaced. Only bytes go in and out: what
-// they mean is the journal's business.
+// so that no line is written into a file that is being replaced. On Windows a mutex named after
+// the path takes the place of that lock, around each append and each rewrite. Only bytes go in
+// and out: what they mean is the journal's business.
+class CSessionMutex;
+
 class CJournalFile
 {
 public:
@@ -23,8 +27,11 @@ public:
     CJournalFile& operator=(const CJournalFile&) = delete;
 
     // journal.txt in the user's data folder for "talvane" (~/.local/share/talvane on Linux,
-    // %APPDATA%\talvane on Windows).
+    // %APPDATA%\talvane on Windows), or in the folder SetDefaultFolder named.
     static CString GetDefaultPath();
+    // The folder GetDefaultPath uses instead of the user's (UTF-8; empty: the user's again). For
+    // a test run on Windows, whose data folder no variable of one process's environment moves.
+    static void SetDefaultFolder(const char* lpszFolder);
     const CString& GetPath() const { return m_strPath; }
 
     // Appends the bytes (whole lines) in one write. False, with the reason in rError, when the
@@ -62,6 +69,10 @@ private:
     // Kept open between appends; a rewrite, here or in another process, puts another file at
     // the path, and the next append opens that one.
     int m_fdAppend = -1;
+#ifdef _WIN32
+    // The mutex of the file's path, held around each append and each rewrite.
+    std::unique_ptr<CSessionMutex> m_pLock;
+#endif
 };
 
 // Whether the journal is kept between runs: the user's setting (on unless turned off).

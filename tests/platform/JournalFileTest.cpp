@@ -164,7 +164,7 @@ TEST_F(JournalFileTest, AFailedWriteIsReportedWithItsReason)
         QString file;
     };
 #ifndef _WIN32
-    // A full disk: every write fails with ENOSPC.
+    // A full disk: every write fails with ENOSPC (Windows has no such device to link to).
     ASSERT_TRUE(QFile::link("/dev/full", path("full.txt")));
 #endif
     // A folder that cannot be made: a file stands in its place (root may write anywhere else).
@@ -184,13 +184,17 @@ TEST_F(JournalFileTest, AFailedWriteIsReportedWithItsReason)
     }
 }
 
-#ifndef _WIN32
-// Two Talvanes append ten thousand entries each while a third rewrites the file again and again:
-// every entry arrives whole, once.
+// Two Talvanes append ten thousand entries each (three thousand on Windows) while a third
+// rewrites the file again and again: every entry arrives whole, once.
 TEST_F(JournalFileTest, TwoProcessesAppendingAtOnceLoseAndMangleNoLine)
 {
     const QString file = path();
+#ifndef _WIN32
     constexpr int kEach = 10000;
+#else
+    // Under Wine an append (open, the lock, the write, close) takes some 3 ms of system calls.
+    constexpr int kEach = 3000;
+#endif
     QProcess first, second, rewriter;
     first.start(TALVANE_JOURNAL_APPEND_PATH, {file, "append", "first", QString::number(kEach)});
     second.start(TALVANE_JOURNAL_APPEND_PATH, {file, "append", "second", QString::number(kEach)});
@@ -218,6 +222,5 @@ TEST_F(JournalFileTest, TwoProcessesAppendingAtOnceLoseAndMangleNoLine)
     EXPECT_EQ(next["first"], kEach);
     EXPECT_EQ(next["second"], kEach);
 }
-#endif
 
 } // namespace

@@ -1,6 +1,7 @@
 // The main() of the widget tests: a real QApplication on the offscreen platform unless the
 // environment names another, prepared as the program prepares it.
 
+#include "platform/JournalFile.h"
 #include "platform/Toolkit.h"
 
 #include <QApplication>
@@ -30,7 +31,12 @@ int main(int argc, char** argv)
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
     }
 #ifdef _WIN32
+    // Windows finds the data folder by the user's account, not by the environment; its test mode
+    // gives one folder (AppData\Roaming\qttest) to every test program running at once, where
+    // they would write into each other's journal. The journal is told its folder instead.
     QStandardPaths::setTestModeEnabled(true);
+    if (userDir.isValid())
+        CJournalFile::SetDefaultFolder((userDir.path() + "/data/talvane").toUtf8().constData());
 #endif
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);

@@ -37,7 +37,9 @@ expected=(
   "/usr/share/man/man1/Talvane.1.gz"
   "/usr/share/man/man1/talvane-cli.1.gz"
   "/usr/share/man/man1/talvane.1.gz -> Talvane.1.gz"
+  "/usr/share/man/ru/man1/Talvane.1.gz"
   "/usr/share/man/ru/man1/talvane-cli.1.gz"
+  "/usr/share/man/ru/man1/talvane.1.gz -> Talvane.1.gz"
   "/usr/share/metainfo/io.github.talvane.Talvane.metainfo.xml"
   "/usr/share/talvane/guide.html"
 )
@@ -64,8 +66,10 @@ page_has "$tree/usr/share/man/ru/man1/talvane-cli.1.gz" ".SH УПРАЖНЕНИ�
   fail "share/man/ru/man1/talvane-cli.1.gz is not the Russian page"
 page_has "$tree/usr/share/man/man1/talvane-cli.1.gz" ".SH EXERCISES" ||
   fail "share/man/man1/talvane-cli.1.gz is not the English page"
+page_has "$tree/usr/share/man/ru/man1/Talvane.1.gz" ".SH ИМЯ" ||
+  fail "share/man/ru/man1/Talvane.1.gz is not the Russian page"
 page_has "$tree/usr/share/man/man1/Talvane.1.gz" ".SH NAME" ||
-  fail "share/man/man1/Talvane.1.gz is not a manual page"
+  fail "share/man/man1/Talvane.1.gz is not the English page"
 
 # gzip -n: the header's time stamp is zero and it carries no file name (flag bit 3).
 while IFS= read -r -d '' compressed; do

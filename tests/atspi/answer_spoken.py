@@ -14,6 +14,7 @@ Run inside a private D-Bus session with the AT-SPI bus and an X display (tests/a
 Every wait is bounded; a failure says what was awaited.
 """
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -208,10 +209,12 @@ def run(app, pid):
         raise Failure("%s lost its own description: %r" % (COEFFICIENTS[2][0], description))
 
 
-def main(program):
-    # Listening before the program starts: it sends only the events somebody listens to.
-    pyatspi.Registry.registerEventListener(on_event, DESCRIPTION_CHANGED)
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+@contextlib.contextmanager
+def running(program, **extra_env):
+    """The program started on X with its accessibility on, as a screen reader finds it: the
+    process and its application on the accessibility bus, for the block; then it is ended."""
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               **extra_env)
     process = subprocess.Popen([program], env=env)
     try:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -225,11 +228,17 @@ def main(program):
                     return app
             return None
 
-        run(wait_for("the program on the accessibility bus", application, timeout=30),
-            process.pid)
+        yield process, wait_for("the program on the accessibility bus", application, timeout=30)
     finally:
         process.kill()
         process.wait(timeout=10)
+
+
+def main(program):
+    # Listening before the program starts: it sends only the events somebody listens to.
+    pyatspi.Registry.registerEventListener(on_event, DESCRIPTION_CHANGED)
+    with running(program) as (process, app):
+        run(app, process.pid)
 
 
 if __name__ == "__main__":

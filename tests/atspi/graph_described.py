@@ -12,16 +12,14 @@ Run inside a private D-Bus session with the AT-SPI bus and an X display (tests/a
 Every wait is bounded; a failure says what was awaited.
 """
 
-import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
 import pyatspi
 
 from answer_spoken import (Atspi, Failure, GLib, descendants, find, give_keyboard, key,
-                           move_focus_to, wait_for)
+                           move_focus_to, running, wait_for)
 
 DIALOG = "Квадратное уравнение"
 WORKING = "Ход решения — " + DIALOG
@@ -77,26 +75,10 @@ def run(app, pid):
 def main(program):
     # The check box "График" as a new user finds it: settings of the run's own.
     config = tempfile.mkdtemp()
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               XDG_CONFIG_HOME=config)
-    process = subprocess.Popen([program], env=env)
     try:
-        desktop = pyatspi.Registry.getDesktop(0)
-
-        def application():
-            if process.poll() is not None:
-                raise Failure("the program ended with status %d" % process.returncode)
-            for i in range(desktop.childCount):
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.get_process_id() == process.pid:
-                    return app
-            return None
-
-        run(wait_for("the program on the accessibility bus", application, timeout=30),
-            process.pid)
+        with running(program, XDG_CONFIG_HOME=config) as (process, app):
+            run(app, process.pid)
     finally:
-        process.kill()
-        process.wait(timeout=10)
         shutil.rmtree(config, ignore_errors=True)
 
 

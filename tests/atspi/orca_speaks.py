@@ -21,7 +21,7 @@ import tempfile
 import pyatspi
 from gi.repository import Atspi, GLib
 
-from answer_spoken import Failure, find, focused, give_keyboard, key, wait_for
+from answer_spoken import Failure, find, focused, give_keyboard, key, running, wait_for
 
 # One row per calculator: its menu item, its caption, the fields that get a digit in tab order
 # (the others keep their 0), the field whose number Ctrl+Minus then makes negative, and the
@@ -172,7 +172,6 @@ def main(program, cli):
     orca = subprocess.Popen([sys.executable, "-c", ORCA, "--replace", "-u", prefs, "--debug-file", log.path],
                             stdout=output, stderr=subprocess.STDOUT,
                             env=dict(os.environ, LANG="C.UTF-8", LANGUAGE=""))
-    process = None
     try:
         try:
             wait_for("Orca to start", lambda: any("Startup complete" in line
@@ -181,26 +180,10 @@ def main(program, cli):
             with open(output.name, encoding="utf-8", errors="replace") as said:
                 print(said.read(), file=sys.stderr)
             raise
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        process = subprocess.Popen([program], env=env)
-        desktop = pyatspi.Registry.getDesktop(0)
-
-        def application():
-            if process.poll() is not None:
-                raise Failure("the program ended with status %d" % process.returncode)
-            for i in range(desktop.childCount):
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.get_process_id() == process.pid:
-                    return app
-            return None
-
-        app = wait_for("the program on the accessibility bus", application, timeout=30)
-        give_keyboard(process.pid, "Zorvik")
-        run(app, process.pid, cli, log)
+        with running(program) as (process, app):
+            give_keyboard(process.pid, "Zorvik")
+            run(app, process.pid, cli, log)
     finally:
-        if process is not None:
-            process.kill()
-            process.wait(timeout=10)
         orca.terminate()
         try:
             orca.wait(timeout=10)

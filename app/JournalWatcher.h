@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/WorkingText.h"
+#include "calculators/WorkingView.h"
 #include "forms/Operands.h"
 #include "journal/JournalFormat.h"
 #include "platform/Dialog.h"
@@ -61,18 +62,7 @@ public:
     {}
 
 protected:
-    std::vector<TypedOperand> ReadOperands() const override
-    {
-        // The dialog's table is in exchange order, the exercise's in typing order.
-        std::vector<TypedOperand> typed;
-        for (const OperandSpec& spec : Dlg::kExercise.operands) {
-            for (const COperand<Dlg>& op : Dlg::kOperands) {
-                if (spec.name == op.name)
-                    typed.push_back({m_rDlg.*op.pMagnitude, op.pSign && m_rDlg.*op.pSign == 1});
-            }
-        }
-        return typed;
-    }
+    std::vector<TypedOperand> ReadOperands() const override { return TypedOperandsOf(m_rDlg); }
     std::vector<std::pair<std::string, std::string>> ReadResults() const override
     {
         std::vector<std::pair<std::string, std::string>> results;

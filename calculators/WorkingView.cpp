@@ -110,34 +110,38 @@ void CWorkingView::OnAnswered()
     ShowGraph();
 }
 
+CPlot PlotOf(const Graph& g)
+{
+    CPlot plot;
+    if (!g.drawn)
+        return plot;
+    plot.drawn = true;
+    plot.xMin = g.xMin;
+    plot.xMax = g.xMax;
+    plot.yMin = g.yMin;
+    plot.yMax = g.yMax;
+    for (const GraphTick& tick : g.xTicks)
+        plot.xTicks.push_back({tick.value, tick.label});
+    for (const GraphTick& tick : g.yTicks)
+        plot.yTicks.push_back({tick.value, tick.label});
+    for (const auto& piece : g.pieces) {
+        std::vector<CPlotPoint>& points = plot.pieces.emplace_back();
+        points.reserve(piece.size());
+        for (const GraphPoint& p : piece)
+            points.push_back({p.x, p.y});
+    }
+    for (const GraphMark& mark : g.marks)
+        plot.marks.push_back({mark.x, mark.y, mark.label, mark.onAxis});
+    plot.dashedX = g.dashedX;
+    plot.notes = g.notes;
+    plot.description = g.sentence;
+    return plot;
+}
+
 // The picture goes with the working: none while the window only says what to do.
 void CWorkingView::ShowGraph()
 {
-    CPlot plot;
-    if (m_bAnswered && HasResults() && m_graph.drawn) {
-        const Graph& g = m_graph;
-        plot.drawn = true;
-        plot.xMin = g.xMin;
-        plot.xMax = g.xMax;
-        plot.yMin = g.yMin;
-        plot.yMax = g.yMax;
-        for (const GraphTick& tick : g.xTicks)
-            plot.xTicks.push_back({tick.value, tick.label});
-        for (const GraphTick& tick : g.yTicks)
-            plot.yTicks.push_back({tick.value, tick.label});
-        for (const auto& piece : g.pieces) {
-            std::vector<CPlotPoint>& points = plot.pieces.emplace_back();
-            points.reserve(piece.size());
-            for (const GraphPoint& p : piece)
-                points.push_back({p.x, p.y});
-        }
-        for (const GraphMark& mark : g.marks)
-            plot.marks.push_back({mark.x, mark.y, mark.label, mark.onAxis});
-        plot.dashedX = g.dashedX;
-        plot.notes = g.notes;
-        plot.description = g.sentence;
-    }
-    m_window.SetPlot(plot);
+    m_window.SetPlot(m_bAnswered && HasResults() ? PlotOf(m_graph) : CPlot());
 }
 
 void CWorkingView::OpenWindow()

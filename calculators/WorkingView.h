@@ -71,6 +71,24 @@ private:
     Graph m_graph;
 };
 
+// The picture of a graph as the working window draws it.
+CPlot PlotOf(const Graph& graph);
+
+// A calculator's operands as its members now hold them, in its exercise's typing order: the
+// dialog's table is in exchange order, the exercise's in typing order.
+template<class Dlg>
+std::vector<TypedOperand> TypedOperandsOf(const Dlg& dlg)
+{
+    std::vector<TypedOperand> typed;
+    for (const OperandSpec& spec : Dlg::kExercise.operands) {
+        for (const COperand<Dlg>& op : Dlg::kOperands) {
+            if (spec.name == op.name)
+                typed.push_back({dlg.*op.pMagnitude, op.pSign && dlg.*op.pSign == 1});
+        }
+    }
+    return typed;
+}
+
 template<class Dlg>
 class CWorkingViewOf final : public CWorkingView
 {
@@ -78,18 +96,7 @@ public:
     explicit CWorkingViewOf(Dlg& dlg) : CWorkingView(dlg, Dlg::kExercise), m_rDlg(dlg) {}
 
 protected:
-    std::vector<TypedOperand> ReadOperands() const override
-    {
-        // The dialog's table is in exchange order, the exercise's in typing order.
-        std::vector<TypedOperand> typed;
-        for (const OperandSpec& spec : Dlg::kExercise.operands) {
-            for (const COperand<Dlg>& op : Dlg::kOperands) {
-                if (spec.name == op.name)
-                    typed.push_back({m_rDlg.*op.pMagnitude, op.pSign && m_rDlg.*op.pSign == 1});
-            }
-        }
-        return typed;
-    }
+    std::vector<TypedOperand> ReadOperands() const override { return TypedOperandsOf(m_rDlg); }
     std::vector<std::string> ReadTexts() const override
     {
         std::vector<std::string> texts;

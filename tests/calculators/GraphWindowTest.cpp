@@ -5,6 +5,7 @@
 
 #include "calculators/Graph.h"
 #include "calculators/QuadraticDlg.h"
+#include "calculators/WorkingView.h"
 #include "platform/DialogFont.h"
 #include "platform/PlotWidget.h"
 #include "platform/WorkingWindow.h"
@@ -447,22 +448,7 @@ TEST(GraphReferenceTest, EachCalculatorsPictureLooksAsItsReference)
         Working working;
         exercise.solve(r.operands, working);
         const Graph g = BuildGraph(exercise, r.operands, working);
-        CPlot plot;
-        plot.drawn = g.drawn;
-        plot.xMin = g.xMin, plot.xMax = g.xMax, plot.yMin = g.yMin, plot.yMax = g.yMax;
-        for (const GraphTick& t : g.xTicks)
-            plot.xTicks.push_back({t.value, t.label});
-        for (const GraphTick& t : g.yTicks)
-            plot.yTicks.push_back({t.value, t.label});
-        for (const auto& piece : g.pieces) {
-            auto& points = plot.pieces.emplace_back();
-            for (const GraphPoint& p : piece)
-                points.push_back({p.x, p.y});
-        }
-        for (const GraphMark& m : g.marks)
-            plot.marks.push_back({m.x, m.y, m.label, m.onAxis});
-        plot.dashedX = g.dashedX;
-        plot.notes = g.notes;
+        const CPlot plot = PlotOf(g);
 
         QImage image(345, 180, QImage::Format_RGB32);
         QPainter painter(&image);

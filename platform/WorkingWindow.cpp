@@ -72,12 +72,16 @@ CString ChoosePictureFile(QWidget* parent, const char* lpszName)
 }
 
 // The height the edit needs at a width to show every line without scrolling: each of its lines
-// laid out again as the edit lays it out, wrapped at its viewport's width less the margins.
+// laid out again as the edit lays it out, wrapped at its viewport's width less the margins. The
+// viewport is taken as narrow as it is with the vertical scroll bar showing: the edit may have
+// shown the bar while the window was smaller, and it keeps it as long as the text, wrapped at
+// that narrower width, does not fit; a height that holds the text so wrapped lets the bar go.
 int TextHeightAt(const QPlainTextEdit* edit, int width)
 {
     const qreal margin = edit->document()->documentMargin();
     const int frame = 2 * edit->frameWidth();
-    const qreal available = width - frame - 2 * margin - edit->cursorWidth();
+    const qreal available = width - frame - 2 * margin - edit->cursorWidth() -
+                            edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     QTextOption option;
     option.setWrapMode(edit->wordWrapMode());
     qreal height = 2 * margin;

@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -512,12 +513,24 @@ TEST_F(SolverAppTest, F1ShowsTheGuideInTheProgramsOwnWindowWhateverTheViewer)
         QString path;      // PATH while the program runs
         bool browserTakes; // the desktop's viewer takes the guide
     };
+#ifdef Q_OS_WIN
+    // There the viewer is the shell's for the file type, which the toolkit reaches, not an
+    // xdg-open found on PATH: a stand-in takes the toolkit's call where a viewer works, and
+    // without it the offscreen platform has none. The shell tells only whether a viewer could be
+    // started, so a viewer that fails is the case of none.
+    (void)opener;
+    const Case cases[] = {
+        {"no viewer", "/nonexistent", false},
+        {"a working viewer", "/nonexistent", true},
+    };
+#else
     const Case cases[] = {
         {"no viewer", "/nonexistent", false},
         {"a failing viewer", opener(bin.filePath("failing"), "exit 3\n"), false},
         {"a working viewer",
          opener(bin.filePath("working"), "printf %s \"$1\" > '" + opened.toUtf8() + "'\n"), true},
     };
+#endif
     const QString guide = QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                           QStringLiteral("/../share/app_tests/guide.html"));
     ASSERT_TRUE(QFile::exists(guide));
@@ -527,6 +540,11 @@ TEST_F(SolverAppTest, F1ShowsTheGuideInTheProgramsOwnWindowWhateverTheViewer)
         SCOPED_TRACE(c.what);
         qputenv("PATH", c.path.toUtf8());
         QFile::remove(opened);
+#ifdef Q_OS_WIN
+        std::unique_ptr<FileViewerStandIn> viewer;
+        if (c.browserTakes)
+            viewer = std::make_unique<FileViewerStandIn>(opened);
+#endif
         m_boxes.clear();
         Start([&] {
             QTest::keyClick(MainWindow()->GetSafeWidget(), Qt::Key_F1);

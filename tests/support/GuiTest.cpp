@@ -1,6 +1,8 @@
 #include "tests/support/GuiTest.h"
 
+#include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -8,8 +10,26 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace talvane::test {
+
+FileViewerStandIn::FileViewerStandIn(QString record) : m_record(std::move(record))
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+}
+
+FileViewerStandIn::~FileViewerStandIn()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void FileViewerStandIn::open(const QUrl& url)
+{
+    QFile file(m_record);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << m_record.toStdString();
+    file.write(url.toString().toUtf8());
+}
 
 MessageBoxLog::MessageBoxLog()
 {

@@ -9,7 +9,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QObject>
+#include <QString>
 #include <QTest>
+#include <QUrl>
 
 #include <chrono>
 #include <deque>
@@ -48,6 +51,24 @@ public:
 private:
     CMessageBoxPresenter m_previous;
     std::vector<CMessageBoxRequest> m_requests;
+};
+
+// Stands in for the desktop's viewer of local files where the program reaches it through the
+// toolkit's QDesktopServices (on Windows, the shell's viewer for the file type): while it lives,
+// every file URL the program opens is written, as text, to the file record.
+class FileViewerStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FileViewerStandIn(QString record);
+    ~FileViewerStandIn() override;
+    FileViewerStandIn(const FileViewerStandIn&) = delete;
+    FileViewerStandIn& operator=(const FileViewerStandIn&) = delete;
+
+    Q_INVOKABLE void open(const QUrl& url);
+
+private:
+    QString m_record;
 };
 
 // Ends every modal loop that is still running when its time is up: popups and modal windows,

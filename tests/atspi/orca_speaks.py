@@ -64,6 +64,11 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 
 
+# How long to wait for Orca: it speaks within a second on an idle machine, but the whole suite
+# running beside it on every processor can hold it up for many; a wait ends as soon as it speaks.
+LOADED = 60
+
+
 class Log:
     def __init__(self, path):
         self.path = path
@@ -87,12 +92,12 @@ class Log:
         """Orca has followed the focus to the object named name."""
         wait_for("Orca to follow the focus to " + name,
                  lambda: any("Changing locusOfFocus" in line and ("| %s]" % name) in line
-                             for line in self.lines()[self.seen:]), timeout=20)
+                             for line in self.lines()[self.seen:]), timeout=LOADED)
 
     def expect(self, what, text):
         try:
             wait_for("Orca to say %r after %s" % (text, what),
-                     lambda: any(text in said for said in self.spoken()), timeout=20)
+                     lambda: any(text in said for said in self.spoken()), timeout=LOADED)
         except Failure as failure:
             raise Failure("%s; Orca said %r" % (failure, self.spoken())) from None
         print("ok: after %s Orca says %r" % (what, text))

@@ -72,4 +72,6 @@ if ! registered; then
   exit 1
 fi
 
-timeout 150 "$python" "$here/$script" "$@"
+# Within the test's own time limit (TALVANE_ATSPI_SECONDS, as ctest gives it), so that the
+# script's own clean-up still runs.
+timeout "${TALVANE_ATSPI_SECONDS:-150}" "$python" "$here/$script" "$@"

@@ -3,7 +3,8 @@
 # and runs them.
 #
 #   scripts/fuzz.sh --ci                      replay every target's corpus, then fuzz each for
-#                                             20 s, two at a time; fail on any finding
+#                                             20 s, as many at a time as half the cores
+#                                             (two at least); fail on any finding
 #   scripts/fuzz.sh [--time S] [--jobs N] [TARGET...]
 #                                             a campaign: each target (all by default) for S
 #                                             seconds (default 600), N at a time (default: the
@@ -36,7 +37,7 @@ jobs=$(nproc)
 chosen=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --ci) mode=ci; seconds=20; jobs=2 ;;
+    --ci) mode=ci; seconds=20; jobs=$(( $(nproc) / 2 > 2 ? $(nproc) / 2 : 2 )) ;;
     --time) seconds=$2; shift ;;
     --jobs) jobs=$2; shift ;;
     --list) for t in "${targets[@]}"; do echo "${t%% *}"; done; exit 0 ;;

@@ -32,6 +32,7 @@ test_packages=(
   orca                       # the screen reader itself, its speech written to its debug log
   xvfb openbox x11-apps      # a virtual screen (AT-SPI, menu keys) and a real window manager
   dbus-x11                   # dbus-launch: the check that the program starts no session bus on X
+  git                        # the recipe check copies the tracked files into its scratch tree
 )
 
 packages=("${run_packages[@]}")
